@@ -1,0 +1,28 @@
+// Interactive correction: the unknown-word dialogue and the proposals.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace ww {
+
+inline constexpr int maxvorschlaege = 20;
+inline constexpr std::size_t vorschlagbreite = 50;  // 49 characters + terminator
+
+struct Korrekturzustand {
+    int abgebrochen = 0;  // -1 once the user chose quit
+    int anzahlvorschlaege = 0;
+    char vorschlagpuffer[maxvorschlaege][vorschlagbreite] = {};
+    void reset() { *this = Korrekturzustand{}; }
+};
+extern Korrekturzustand korrektur;
+
+// Reports the word in wort whose source text is text[anfang, ende): art 0
+// unknown word, 1 unknown accent, 2 unknown composition.
+void unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, int art);
+void aufnehmen();
+std::string korrigieren();
+void vorschlag();
+int sinnvoll(const char* v, int t);
+
+}  // namespace ww

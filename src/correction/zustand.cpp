@@ -1,0 +1,7 @@
+#include "correction/korrektur.hpp"
+
+namespace ww {
+
+Korrekturzustand korrektur;
+
+}  // namespace ww

@@ -1,0 +1,20 @@
+// Console output of the dialogue: words with capital accented letters in
+// TeX notation, and the German build's colours.
+#pragma once
+
+#include <string_view>
+
+namespace ww {
+
+// Writes a text to the console, the thirteen capital accented letters as
+// a backslash, the accent character and the base letter.
+void ausgeben(std::string_view text);
+
+// Colours of the German build (no-ops in the English build or with /a).
+inline constexpr int farbe_vorschlag = 13;  // light magenta
+inline constexpr int farbe_ueberschrift = 2;  // green
+inline constexpr int farbe_wort = 3;  // cyan
+void farbe_setzen(int farbe);
+void farbe_normal();
+
+}  // namespace ww

@@ -1,0 +1,28 @@
+// The global state of run control, and the reset of every subsystem's state.
+#include "correction/korrektur.hpp"
+#include "driver/lauf.hpp"
+#include "lists/listen.hpp"
+#include "recognition/erkennung.hpp"
+#include "scanner/scanner.hpp"
+
+namespace ww {
+
+Optionen optionen;
+Dateien dateien;
+Zeilen zeilen;
+Verschachtelung verschachtelung;
+
+void alles_zuruecksetzen() {
+    optionen.reset();
+    dateien.reset();
+    zeilen.reset();
+    verschachtelung.reset();
+    listen.reset();
+    lauftabellen.reset();
+    hilfstabellen.reset();
+    scanner.reset();
+    erkennung.reset();
+    korrektur.reset();
+}
+
+}  // namespace ww

@@ -1,0 +1,119 @@
+// The word-list store: loaded word lists, the tables of the run and the
+// auxiliary tables read at start-up.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ww {
+
+// One loaded word list. The text buffer holds every byte of the file with
+// CR and LF turned into zero bytes, plus one zero byte at the end, so each
+// entry is a zero-terminated string inside it.
+struct Wortliste {
+    std::FILE* datei = nullptr;            // handle while loading or writing
+    std::vector<char> listmem;             // text buffer
+    std::vector<std::int32_t> datpoint;    // offset of entry i; capacity = platz
+    std::array<std::int32_t, 256> position{};  // first-letter index
+    std::int32_t filesize = 0;             // size of the text buffer in bytes
+    std::int32_t platz = 0;                // capacity of the offset table in slots
+    std::int32_t anzahl = 0;               // number of entries loaded
+    bool nur_einfach = false;              // every entry is compared as a plain word
+
+    const char* eintrag(std::int32_t i) const { return listmem.data() + datpoint[static_cast<std::size_t>(i)]; }
+    void reset(bool einfach = false) { *this = Wortliste{}; nur_einfach = einfach; }
+};
+
+struct Listen {
+    Wortliste standard;   // listname
+    Wortliste erg;        // ergname, plain entries only
+    Wortliste special;    // namespecial
+    Wortliste special2;   // namespecial2
+    int writebenutzer = 0;  // -1: the user list takes up words
+    int writetext = 0;      // -1: the text list takes up words
+    void reset();
+};
+
+// Tables that grow during the run: words taken up and words ignored.
+inline constexpr int maxaufgenommen = 40;
+inline constexpr int maxaufgenommenspecial = 40;
+inline constexpr int maxaufgenommenspecial2 = 40;
+inline constexpr int maxignoriert = 499;
+inline constexpr std::size_t slotbreite = 250;     // taken-up slot: 249 bytes + terminator
+inline constexpr std::size_t ignoriertbreite = 30;  // ignored slot: 29 bytes + terminator
+
+struct Lauftabellen {
+    char aufgenommen[maxaufgenommen][slotbreite];
+    int anzahl_aufgenommen;
+    char aufgenommenspecial[maxaufgenommenspecial][slotbreite];
+    int anzahl_aufgenommenspecial;
+    char aufgenommenspecial2[maxaufgenommenspecial2][slotbreite];
+    int anzahl_aufgenommenspecial2;
+    char ignoriert[maxignoriert + 1][ignoriertbreite];
+    int anzahl_ignoriert;
+    void reset();
+};
+
+// Auxiliary tables: endings, prefixes, keywords, command regions.
+inline constexpr int maxendungslisten = 20;
+inline constexpr int maxendungen = 25;      // slots per list: 24 endings and the "*"
+inline constexpr std::size_t endungsbreite = 6;  // 5 bytes + terminator
+inline constexpr std::size_t befehlsbreite = 30;  // 29 bytes + terminator
+
+struct Hilfstabellen {
+    char endungsliste[maxendungslisten][maxendungen][endungsbreite];
+    std::vector<char> vorsilbemem;
+    std::vector<std::int32_t> datpointvor;
+    std::int32_t anzahl_vorsilben;
+    std::vector<char> keybereich;  // keywords, zero bytes between them, then "A" and a zero byte
+    std::size_t maxkey;            // index of that "A"
+    std::vector<std::array<char, befehlsbreite>> befehl1;
+    std::vector<std::array<char, befehlsbreite>> befehl2;
+    int anzahl_befehle;
+    void reset();
+};
+
+extern Listen listen;
+extern Lauftabellen lauftabellen;
+extern Hilfstabellen hilfstabellen;
+
+// The order of word lists: unsigned bytes, a prefix sorting first.
+int sort_function(const char* a, const char* b);
+
+// Builds a loaded list from the bytes of a list file: text buffer, offset
+// table (growing by 50 slots when the last slot is filled) and first-letter
+// index, in one pass.
+void liste_aufbauen(Wortliste& liste, std::string_view inhalt);
+
+// Loads an open list file into a list. Nothing happens when the name is empty.
+void leseposspecial(const std::string& name, std::FILE* datei, Wortliste& liste);
+
+// Loads every table and list; the argument is the list directory (empty: none).
+void einlesen(const std::string& verzeichnis);
+
+// Creates a missing user list, text list or supplement list.
+void anlegen();
+void anlegen2();
+int anlegenerg(const std::string& name);
+
+// The readers of the auxiliary files.
+void lies_vorsilben();
+void lies_schluesselwoerter();
+void lies_endungen();
+void lies_befehle();
+
+// Writing taken-up words back into the lists.
+void schreibeaufgenommen();
+void schreibeaufgenommenspecial();
+void schreibeaufgenommenspecial2();
+std::string maketempname(const std::string& name);
+int combine(const char* wort, char* eintrag);
+
+// Prints the memory message and ends the run with exit code 2.
+[[noreturn]] void speicher_voll();
+
+}  // namespace ww

@@ -1,0 +1,89 @@
+// The in-memory form of a word list and the tables of the run.
+#include <cstring>
+
+#include "lists/listen.hpp"
+
+namespace ww {
+
+Listen listen;
+Lauftabellen lauftabellen;
+Hilfstabellen hilfstabellen;
+
+void Listen::reset() {
+    standard.reset();
+    erg.reset(true);
+    special.reset();
+    special2.reset();
+    writebenutzer = 0;
+    writetext = 0;
+}
+
+void Lauftabellen::reset() { std::memset(this, 0, sizeof *this); }
+
+void Hilfstabellen::reset() {
+    std::memset(endungsliste, 0, sizeof endungsliste);
+    vorsilbemem.clear();
+    datpointvor.clear();
+    anzahl_vorsilben = 0;
+    keybereich.assign({'A', '\0'});
+    maxkey = 0;
+    befehl1.clear();
+    befehl2.clear();
+    anzahl_befehle = 0;
+}
+
+int sort_function(const char* a, const char* b) {
+    const auto* x = reinterpret_cast<const unsigned char*>(a);
+    const auto* y = reinterpret_cast<const unsigned char*>(b);
+    while (*x && *x == *y) {
+        ++x;
+        ++y;
+    }
+    return static_cast<int>(*x) - static_cast<int>(*y);
+}
+
+void liste_aufbauen(Wortliste& liste, std::string_view inhalt) {
+    if (liste.platz <= 0) {
+        liste.platz = 100;
+        liste.datpoint.assign(100, 0);
+    }
+    liste.listmem.assign(inhalt.begin(), inhalt.end());
+    liste.listmem.push_back('\0');
+    liste.filesize = static_cast<std::int32_t>(liste.listmem.size());
+
+    std::int32_t n = 0;  // entries found
+    int hoechste = 0;    // highest index cell filled so far
+    int vorige = -1;     // first byte of the previous entry
+    liste.position.fill(0);
+    const std::size_t laenge = inhalt.size();
+    char* mem = liste.listmem.data();
+    bool nach_null = true;  // an entry may begin here
+    for (std::size_t i = 0; i < laenge; ++i) {
+        char& c = mem[i];
+        if (c == '\r' || c == '\n') c = '\0';
+        if (c == '\0') {
+            nach_null = true;
+            continue;
+        }
+        if (!nach_null) continue;
+        nach_null = false;
+        liste.datpoint[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(i);
+        const int erstes = static_cast<unsigned char>(c);
+        if (erstes != vorige) {
+            for (int z = hoechste + 1; z <= erstes; ++z) liste.position[static_cast<std::size_t>(z)] = n;
+            hoechste = erstes;
+            vorige = erstes;
+        }
+        ++n;
+        // Grow when the slot just filled was the last one, so one is always free.
+        if (n == liste.platz) {
+            liste.platz += 50;
+            liste.datpoint.resize(static_cast<std::size_t>(liste.platz), 0);
+        }
+    }
+    liste.anzahl = n;
+    const std::int32_t letzter = n > 0 ? n - 1 : 0;
+    for (int z = hoechste + 1; z < 256; ++z) liste.position[static_cast<std::size_t>(z)] = letzter;
+}
+
+}  // namespace ww

@@ -1,0 +1,127 @@
+#include "platform/ausgabe.hpp"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <csignal>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+#include "platform/zeichensatz.hpp"
+
+namespace ww {
+
+namespace {
+
+bool stdout_kaputt = false;
+
+bool locale_utf8() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* wert = std::getenv(name);
+        if (wert && *wert) {
+            std::string w(wert);
+            for (auto& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return w.find("utf-8") != std::string::npos || w.find("utf8") != std::string::npos;
+        }
+    }
+    return false;
+}
+
+// Writes to a stdio stream, converting for a UTF-8 terminal.
+bool strom_schreiben(std::FILE* strom, std::string_view text) {
+    if (text.empty()) return true;
+    const bool umwandeln = isatty(fileno(strom)) && utf8_terminal();
+    if (umwandeln) {
+        const std::string utf8 = cp850_nach_utf8(text);
+        return std::fwrite(utf8.data(), 1, utf8.size(), strom) == utf8.size();
+    }
+    return std::fwrite(text.data(), 1, text.size(), strom) == text.size();
+}
+
+std::string formatieren(const char* format, std::va_list argumente) {
+    std::va_list kopie;
+    va_copy(kopie, argumente);
+    const int laenge = std::vsnprintf(nullptr, 0, format, kopie);
+    va_end(kopie);
+    if (laenge <= 0) return {};
+    std::string text(static_cast<std::size_t>(laenge) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, argumente);
+    text.resize(static_cast<std::size_t>(laenge));
+    return text;
+}
+
+std::FILE* konsole_strom() {
+    static std::FILE* strom = [] {
+        const int fd = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0) {
+            if (std::FILE* tty = fdopen(fd, "w")) {
+                setvbuf(tty, nullptr, _IONBF, 0);
+                return tty;
+            }
+            close(fd);
+        }
+        return stderr;
+    }();
+    return strom;
+}
+
+}  // namespace
+
+bool utf8_terminal() {
+    static const bool utf8 = locale_utf8();
+    return utf8;
+}
+
+void stdout_schreiben(std::string_view text) {
+    if (stdout_kaputt) return;
+    if (!strom_schreiben(stdout, text)) stdout_kaputt = true;
+}
+
+void stderr_schreiben(std::string_view text) {
+    strom_schreiben(stderr, text);
+    std::fflush(stderr);
+}
+
+void stdout_printf(const char* format, ...) {
+    std::va_list argumente;
+    va_start(argumente, format);
+    const std::string text = formatieren(format, argumente);
+    va_end(argumente);
+    stdout_schreiben(text);
+}
+
+void stderr_printf(const char* format, ...) {
+    std::va_list argumente;
+    va_start(argumente, format);
+    const std::string text = formatieren(format, argumente);
+    va_end(argumente);
+    stderr_schreiben(text);
+}
+
+void stdout_ungepuffert() { std::setvbuf(stdout, nullptr, _IONBF, 0); }
+
+void stdout_leeren() {
+    if (std::fflush(stdout) != 0) stdout_kaputt = true;
+}
+
+bool stdout_fehler() { return stdout_kaputt || std::ferror(stdout); }
+
+bool konsole_ist_terminal() { return isatty(fileno(konsole_strom())) != 0; }
+
+void konsole_schreiben(std::string_view text) {
+    stdout_leeren();
+    strom_schreiben(konsole_strom(), text);
+    std::fflush(konsole_strom());
+}
+
+void konsole_steuerfolge(std::string_view folge) {
+    if (!konsole_ist_terminal()) return;
+    stdout_leeren();
+    std::fwrite(folge.data(), 1, folge.size(), konsole_strom());
+    std::fflush(konsole_strom());
+}
+
+}  // namespace ww

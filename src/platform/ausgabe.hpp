@@ -1,0 +1,30 @@
+// The program's output streams. All text is code page 850; a stream that is
+// a terminal in a UTF-8 locale receives it as UTF-8, pipes and files get the
+// bytes unchanged.
+#pragma once
+
+#include <string_view>
+
+namespace ww {
+
+void stdout_schreiben(std::string_view text);
+void stderr_schreiben(std::string_view text);
+void stdout_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void stderr_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void stdout_ungepuffert();
+void stdout_leeren();
+// True once a write to standard output has failed (closed stream, broken pipe).
+bool stdout_fehler();
+
+// The direct console of the dialogue: the controlling terminal, else
+// standard error. Standard output is flushed first so the screen keeps
+// the order of the text.
+void konsole_schreiben(std::string_view text);
+bool konsole_ist_terminal();
+// An ANSI SGR sequence, sent only when the direct console is a terminal.
+void konsole_steuerfolge(std::string_view folge);
+
+// Whether a terminal stream wants UTF-8 (from the locale environment).
+bool utf8_terminal();
+
+}  // namespace ww

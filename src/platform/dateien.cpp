@@ -1,0 +1,50 @@
+#include "platform/dateien.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#ifndef WORTWART_DATENVERZEICHNIS
+#define WORTWART_DATENVERZEICHNIS ""
+#endif
+
+namespace ww {
+
+bool umbenennen(const std::string& von, const std::string& nach) {
+    return std::rename(von.c_str(), nach.c_str()) == 0;
+}
+
+bool entfernen(const std::string& name) { return unlink(name.c_str()) == 0; }
+
+bool existiert(const std::string& name) {
+    struct stat info;
+    return stat(name.c_str(), &info) == 0;
+}
+
+std::string verzeichnisteil(const std::string& name) {
+    const auto pos = name.rfind(trenner);
+    return pos == std::string::npos ? std::string() : name.substr(0, pos + 1);
+}
+
+std::string programmverzeichnis(const std::string& standardliste) {
+    char pfad[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", pfad, sizeof pfad - 1);
+    if (n > 0) {
+        pfad[n] = '\0';
+        std::string verzeichnis = verzeichnisteil(pfad);
+        if (!verzeichnis.empty()) verzeichnis.pop_back();
+        if (!verzeichnis.empty() && existiert(verzeichnis + trenner + standardliste)) return verzeichnis;
+    }
+    return WORTWART_DATENVERZEICHNIS;
+}
+
+bool umgebung(const char* name, std::string& wert) {
+    const char* w = std::getenv(name);
+    if (!w) return false;
+    wert = w;
+    return true;
+}
+
+}  // namespace ww

@@ -1,0 +1,26 @@
+// Files and paths on Linux: directory separator '/', rename and remove,
+// where the lists live.
+#pragma once
+
+#include <string>
+
+namespace ww {
+
+inline constexpr char trenner = '/';
+
+bool umbenennen(const std::string& von, const std::string& nach);
+bool entfernen(const std::string& name);
+bool existiert(const std::string& name);
+
+// The directory part of a name including its last '/', or "" when none.
+std::string verzeichnisteil(const std::string& name);
+
+// The list directory when SPELLPATH is unset: the running program's own
+// directory when the standard list is there, else the installed data
+// directory. "" when neither is known.
+std::string programmverzeichnis(const std::string& standardliste);
+
+// The value of an environment variable; false when it is unset.
+bool umgebung(const char* name, std::string& wert);
+
+}  // namespace ww

@@ -1,0 +1,7 @@
+#include "recognition/erkennung.hpp"
+
+namespace ww {
+
+Erkennungszustand erkennung;
+
+}  // namespace ww

@@ -1,0 +1,38 @@
+// The TeX source scanner: markup handlers, accent decoders, word checking.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace ww {
+
+inline constexpr std::size_t wortbreite = 250;  // 249 characters + terminator
+
+struct Scannerzustand {
+    char wort[wortbreite] = {};  // the word being checked, decoded
+    void reset() { *this = Scannerzustand{}; }
+};
+extern Scannerzustand scanner;
+
+// Checks the words of a stretch of running text, appends the result to
+// fertig and empties the text.
+void kontrolle(std::string& text);
+
+// Markup handlers, entered with point on a backslash, dollar or percent sign.
+void backslash();
+void dollar();
+void prozent();
+int ueberlesen();
+
+// Accent decoders: c is the character after the accent, or kein_zeichen at
+// the end of the text. They append to wort and return 0, or 1 for an
+// accent the tables do not hold.
+inline constexpr int kein_zeichen = -1;
+int anfzeichen2(int c);
+int aigu(int c);
+int grave(int c);
+int circonflex(int c);
+// The quote notations of German TeX; returns the position after the sequence.
+std::size_t anfzeichen(const std::string& text, std::size_t position);
+
+}  // namespace ww

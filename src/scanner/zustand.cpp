@@ -1,0 +1,7 @@
+#include "scanner/scanner.hpp"
+
+namespace ww {
+
+Scannerzustand scanner;
+
+}  // namespace ww

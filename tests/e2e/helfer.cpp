@@ -1,0 +1,146 @@
+#include "helfer.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <signal.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace e2e {
+
+std::map<std::string, std::string> minimal_listen(bool englisch, const std::string& standardliste) {
+    const std::string stamm = englisch ? "wortweng" : "wortwart";
+    return {
+        {stamm + ".lst", standardliste},
+        {stamm + ".end", ""},
+        {stamm + ".vor", ""},
+        {"wortwart.key", ""},
+        {"wortwart.dat", ""},
+    };
+}
+
+Arbeitsplatz::Arbeitsplatz() {
+    std::string muster = (fs::temp_directory_path() / "wortwart-e2e-XXXXXX").string();
+    if (!mkdtemp(muster.data())) throw std::runtime_error("mkdtemp failed");
+    pfad_ = muster;
+    fs::create_directories(listenpfad());
+}
+
+Arbeitsplatz::~Arbeitsplatz() {
+    std::error_code fehler;
+    // Give back write permission that a test may have taken away.
+    for (auto it = fs::recursive_directory_iterator(pfad_, fehler); it != fs::recursive_directory_iterator(); it.increment(fehler))
+        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, fehler);
+    fs::permissions(pfad_, fs::perms::owner_all, fs::perm_options::add, fehler);
+    fs::remove_all(pfad_, fehler);
+}
+
+void Arbeitsplatz::schreibe(const std::string& name, const std::string& inhalt) const {
+    const fs::path ziel = fs::path(pfad_) / name;
+    fs::create_directories(ziel.parent_path());
+    std::ofstream datei(ziel, std::ios::binary | std::ios::trunc);
+    datei.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+}
+
+void Arbeitsplatz::schreibe_listen(const std::map<std::string, std::string>& dateien) const {
+    for (const auto& [name, inhalt] : dateien) schreibe("listen/" + name, inhalt);
+}
+
+std::string Arbeitsplatz::lies(const std::string& name) const {
+    std::ifstream datei(fs::path(pfad_) / name, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    return inhalt.str();
+}
+
+bool Arbeitsplatz::gibt(const std::string& name) const { return fs::exists(fs::path(pfad_) / name); }
+
+Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std::string>& argumente,
+                              const std::string& eingabe,
+                              const std::map<std::string, std::string>& umgebung) const {
+    int ein[2], aus[2], fehl[2];
+    if (pipe(ein) || pipe(aus) || pipe(fehl)) throw std::runtime_error("pipe failed");
+    const pid_t kind = fork();
+    if (kind < 0) throw std::runtime_error("fork failed");
+    if (kind == 0) {
+        dup2(ein[0], 0);
+        dup2(aus[1], 1);
+        dup2(fehl[1], 2);
+        for (int fd : {ein[0], ein[1], aus[0], aus[1], fehl[0], fehl[1]}) close(fd);
+        // No controlling terminal: the dialogue's direct console falls back to stderr.
+        setsid();
+        if (chdir(pfad_.c_str()) != 0) _exit(127);
+        setenv("SPELLPATH", listenpfad().c_str(), 1);
+        unsetenv("LC_ALL");
+        unsetenv("LC_CTYPE");
+        unsetenv("LANG");
+        for (const auto& [name, wert] : umgebung) {
+            if (wert.empty()) unsetenv(name.c_str());
+            else setenv(name.c_str(), wert.c_str(), 1);
+        }
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(programm.c_str()));
+        for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(programm.c_str(), argv.data());
+        _exit(127);
+    }
+    close(ein[0]);
+    close(aus[1]);
+    close(fehl[1]);
+    signal(SIGPIPE, SIG_IGN);
+
+    Ergebnis ergebnis;
+    std::size_t geschrieben = 0;
+    if (eingabe.empty()) {
+        close(ein[1]);
+        ein[1] = -1;
+    }
+    bool aus_offen = true, fehl_offen = true;
+    char puffer[65536];
+    while (aus_offen || fehl_offen) {
+        pollfd p[3];
+        int n = 0;
+        if (aus_offen) p[n++] = {aus[0], POLLIN, 0};
+        if (fehl_offen) p[n++] = {fehl[0], POLLIN, 0};
+        if (ein[1] >= 0) p[n++] = {ein[1], POLLOUT, 0};
+        if (poll(p, static_cast<nfds_t>(n), 60000) <= 0) break;
+        for (int i = 0; i < n; ++i) {
+            if (!p[i].revents) continue;
+            if (p[i].fd == ein[1]) {
+                const ssize_t w = write(ein[1], eingabe.data() + geschrieben, eingabe.size() - geschrieben);
+                if (w > 0) geschrieben += static_cast<std::size_t>(w);
+                if (w < 0 || geschrieben == eingabe.size()) {
+                    close(ein[1]);
+                    ein[1] = -1;
+                }
+                continue;
+            }
+            const ssize_t r = read(p[i].fd, puffer, sizeof puffer);
+            if (r <= 0) {
+                if (p[i].fd == aus[0]) aus_offen = false;
+                else fehl_offen = false;
+                continue;
+            }
+            (p[i].fd == aus[0] ? ergebnis.aus : ergebnis.fehler).append(puffer, static_cast<std::size_t>(r));
+        }
+    }
+    if (ein[1] >= 0) close(ein[1]);
+    close(aus[0]);
+    close(fehl[0]);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    ergebnis.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ergebnis;
+}
+
+}  // namespace e2e

@@ -1,0 +1,52 @@
+// Runs a built checker in a temporary directory of its own, with small
+// list files, scripted standard input and the environment a test wants.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct Ergebnis {
+    int code = -1;        // exit code, or -1 when the program did not exit normally
+    std::string aus;      // standard output
+    std::string fehler;   // standard error
+};
+
+// The smallest set of list files a run needs (all empty but the standard
+// list), for the English ("wortweng") or German ("wortwart") names.
+std::map<std::string, std::string> minimal_listen(bool englisch, const std::string& standardliste);
+
+class Arbeitsplatz {
+public:
+    Arbeitsplatz();
+    ~Arbeitsplatz();
+    Arbeitsplatz(const Arbeitsplatz&) = delete;
+    Arbeitsplatz& operator=(const Arbeitsplatz&) = delete;
+
+    const std::string& pfad() const { return pfad_; }
+    // The list directory (SPELLPATH), a subdirectory "listen".
+    std::string listenpfad() const { return pfad_ + "/listen"; }
+
+    // Writes a file relative to the work directory (directories are made).
+    void schreibe(const std::string& name, const std::string& inhalt) const;
+    void schreibe_listen(const std::map<std::string, std::string>& dateien) const;
+    std::string lies(const std::string& name) const;
+    bool gibt(const std::string& name) const;
+
+    // Runs a program (WORTWART_EN or WORTWART_DE) with arguments in the
+    // work directory. SPELLPATH is the list directory unless the test
+    // changes it in umgebung (an empty value unsets it).
+    Ergebnis starte(const std::string& programm, const std::vector<std::string>& argumente,
+                    const std::string& eingabe = "",
+                    const std::map<std::string, std::string>& umgebung = {}) const;
+
+private:
+    std::string pfad_;
+};
+
+inline const std::string englisch = WORTWART_EN;
+inline const std::string deutsch = WORTWART_DE;
+
+}  // namespace e2e
