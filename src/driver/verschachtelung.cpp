@@ -23,6 +23,9 @@ namespace {
 
 bool blank(char c) { return c == ' '; }
 
+// Equal names, or two names of one existing file.
+bool dieselbe_datei(const std::string& a, const std::string& b) { return a == b || gleiche_datei(a, b); }
+
 // A message with one name, on standard error and in the log when it is open.
 void melden(const char* text, const std::string& name) {
     stderr_printf(text, name.c_str());
