@@ -28,6 +28,8 @@ struct Dialog : dialoghilfe::Zurueckgesetzt {
         ww::zeilen.linein = zeile + "\n";
         std::strcpy(ww::scanner.wort, w.c_str());
         std::strcpy(ww::erkennung.Rest, rest.c_str());
+        // The words that the corrections below use.
+        ww::liste_aufbauen(ww::listen.standard, "fixed\nnew\ntext\n");
     }
     ~Dialog() {
         ww::dateien.ein = nullptr;
@@ -134,7 +136,7 @@ TEST(Dialog, EveryAnswerOfTheMainQuestion) {
         {"x\n", "xyzzy", "q \n", ww::an, 0, 0},
         {"c\n", "xyzzy", "k xyzzy", 0, 0, 0},
         {"c\n\n", "xyzzy", "k xyzzy", 0, 0, 0},
-        {"c\n\nno line feed", "no line feed", "k no line feed", 0, 0, 0},
+        {"c\n\nnew text", "new text", "k new text", 0, 0, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.antworten);
@@ -150,16 +152,37 @@ TEST(Dialog, EveryAnswerOfTheMainQuestion) {
 
 TEST(Dialog, TypedCorrectionHoldsAtMostNinetyEightCharacters) {
     Dialog d;
-    const std::string lang(120, 'w');
+    std::string lang;
+    while (lang.size() < 120) lang += "a ";
     dialoghilfe::Antworten eingabe("c\n\n" + lang + "\nd\n");
     dialoghilfe::Bildschirm bildschirm;
     ww::unbekannt(d.zeile, 4, d.zeile.size() - 4, 0);
     // The rest of the overlong line is not taken as the next answer.
     std::strcpy(ww::scanner.wort, "one");
     ww::unbekannt(d.zeile, 0, 3, 0);
-    EXPECT_EQ(ww::zeilen.fertig, std::string(98, 'w'));
+    EXPECT_EQ(ww::zeilen.fertig, lang.substr(0, 98));
     EXPECT_EQ(d.protokoll.text(),
-              "\nline 3: 'xyzzy' is unknown! k " + std::string(98, 'w') + "\nline 3: 'one' is unknown! l ");
+              "\nline 3: 'xyzzy' is unknown! k " + lang.substr(0, 98) + "\nline 3: 'one' is unknown! l ");
+}
+
+TEST(Dialog, AnUnknownWordInACorrectionOpensANestedDialogue) {
+    struct Fall { std::string antworten; std::string fertig; std::string log; int abgebrochen; };
+    const Fall faelle[] = {
+        {"c\n\nnew qqq text\ni\n", "new qqq text", "k \nline 3: 'qqq' is unknown!  inew qqq text", 0},
+        {"c\n\nnew qqq text\nc\n\nfixed\n", "new fixed text", "k \nline 3: 'qqq' is unknown! k fixednew qqq text", 0},
+        {"c\n\nnew qqq text\nd\n", "new  text", "k \nline 3: 'qqq' is unknown! l new qqq text", 0},
+        // Quit inside: the rest of the correction is ignored unasked.
+        {"c\n\nqqq zzz\nq\n", "qqq zzz", "k \nline 3: 'qqq' is unknown! q \n iqqq zzz", ww::an},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.antworten);
+        Dialog d;
+        const std::string bildschirm = d.fragen(f.antworten);
+        EXPECT_EQ(ww::zeilen.fertig, f.fertig);
+        EXPECT_EQ(d.protokoll.text(), "\nline 3: 'xyzzy' is unknown! " + f.log);
+        EXPECT_EQ(ww::korrektur.abgebrochen, f.abgebrochen);
+        EXPECT_NE(bildschirm.find("'qqq' is unknown! \n"), std::string::npos);
+    }
 }
 
 TEST(Dialog, AfterQuitWordsAreIgnoredUnasked) {

@@ -19,6 +19,7 @@ struct Dialog : dialoghilfe::Zurueckgesetzt {
         ww::optionen.vorschlaege = ww::aus;
         ww::zeilen.linein = w + "\n";
         std::strcpy(ww::scanner.wort, w.c_str());
+        ww::liste_aufbauen(ww::listen.standard, "neu\n");
     }
     std::string fragen(const std::string& antworten) {
         dialoghilfe::Antworten eingabe(antworten);
