@@ -142,7 +142,7 @@ TEST_F(Hilfstabellen, TwentyEndingListsFitATwentyFirstEndsTheRun) {
     ww::lies_endungen();
     EXPECT_EQ(endungen(19), (std::vector<std::string>{"e"}));
     ww::dateien.endname = datei("e.end", zwanzig + "s");
-    EXPECT_EXIT(ww::lies_endungen(), testing::ExitedWithCode(2), "");
+    EXPECT_EXIT(ww::lies_endungen(), testing::ExitedWithCode(2), "Too many ending lists defined!");
 }
 
 TEST_F(Hilfstabellen, CommandLinesGiveOpeningAndClosingTexts) {
@@ -191,7 +191,7 @@ TEST_F(Hilfstabellen, AMissingFileIsErrorOne) {
     };
     for (const auto& f : faelle) {
         *f.name = pfad + "/fehlt";
-        EXPECT_EXIT(f.leser(), testing::ExitedWithCode(2), "");
+        EXPECT_EXIT(f.leser(), testing::ExitedWithCode(2), "Couldn't open file '.*/fehlt'!");
     }
 }
 
