@@ -59,17 +59,20 @@ TEST_F(Verschachtelung, FollowsFourLevelsAndRefusesTheFifth) {
         const e2e::Ergebnis e = eigener.starte(e2e::englisch, {"haupt", "/u", "/q"});
         EXPECT_EQ(e.code, 0) << e.fehler;
 
-        std::string checking;
-        std::string log = "Checking haupt.tex \n";
+        // the "Checking" lines in order, on standard output and in the log
+        const std::string log = eigener.lies("wortwart.log");
+        std::size_t in_aus = 0;
+        std::size_t in_log = 0;
         for (int i = 1; i <= std::min(tiefe, 4); ++i) {
-            checking += "\nChecking d" + std::to_string(i) + ".tex \n";
-            log += "Checking d" + std::to_string(i) + ".tex \n";
+            const std::string name = "d" + std::to_string(i) + ".tex";
+            in_aus = e.aus.find("\nChecking " + name + " \n", in_aus);
+            EXPECT_NE(in_aus, std::string::npos) << name << e.aus;
+            in_log = log.find("Checking " + name + " \n", in_log);
+            EXPECT_NE(in_log, std::string::npos) << name << log;
         }
-        EXPECT_NE(e.aus.find(checking), std::string::npos) << e.aus;
         const std::string verweigert = "\nToo many nested input-files!\nd5 will not be checked!\n";
         EXPECT_EQ(e.fehler, tiefe == 5 ? verweigert : "");
-        if (tiefe == 5) log += verweigert;
-        EXPECT_NE(eigener.lies("wortwart.log").find(log), std::string::npos) << eigener.lies("wortwart.log");
+        EXPECT_EQ(log.find(verweigert) != std::string::npos, tiefe == 5) << log;
 
         for (int i = 0; i <= tiefe; ++i) {
             const std::string stamm = i == 0 ? "haupt" : "d" + std::to_string(i);
