@@ -48,11 +48,13 @@ bool oeffnen_pruefen(const std::string& name, int& schreibbar) {
         return true;
     }
     schreibbar = aus;
-    if (std::FILE* datei = std::fopen(name.c_str(), "rb")) {
-        std::fclose(datei);
-        return true;
-    }
-    return false;
+    std::FILE* datei = std::fopen(name.c_str(), "rb");
+    if (!datei) return false;
+    // A directory opens for reading but yields no bytes: it is no list.
+    std::fgetc(datei);
+    const bool lesbar = !std::ferror(datei);
+    std::fclose(datei);
+    return lesbar;
 }
 
 // The list directory joined with a bare file name; the name alone when
@@ -182,6 +184,11 @@ void leseposspecial(const std::string& name, std::FILE* datei, Wortliste& liste)
     if (std::fseek(datei, 0, SEEK_END) != 0) fehler(1, name);
     const long laenge = std::ftell(datei);
     if (laenge < 0) fehler(1, name);
+    // A file that cannot be read at all (a directory) is reported before
+    // its length is trusted.
+    std::rewind(datei);
+    std::fgetc(datei);
+    if (std::ferror(datei)) fehler(1, name);
     if (laenge >= std::numeric_limits<std::int32_t>::max()) speicher_voll();
     const auto l = static_cast<std::size_t>(laenge);
     // The old buffer goes first, so two never live at once.

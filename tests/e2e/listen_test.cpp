@@ -114,14 +114,32 @@ TEST(Listen, HelpIsShownAndTheQuestionAskedAgain) {
 
 TEST(Listen, UserAndTextListsAreFoundAsNamedOrInTheListDirectory) {
     Platz p;
+    p.schreibe("doc.tex", "haus eigen text fremd\n");
     p.schreibe("eigen.lst", "eigen\n");
     p.schreibe("listen/text.lst", "text\n");
-    const auto r = p.starte(e2e::englisch, {"doc", "eigen", "text"});
+    const auto r = p.starte(e2e::englisch, {"doc", "eigen", "text", "/q"});
     EXPECT_EQ(r.code, 0) << r.fehler;
     EXPECT_EQ(r.fehler.find("exist"), std::string::npos) << r.fehler;
+    // Only the word in neither list is reported.
+    EXPECT_EQ(r.aus.find("'eigen'"), std::string::npos) << r.aus;
+    EXPECT_EQ(r.aus.find("'text'"), std::string::npos) << r.aus;
+    EXPECT_NE(r.aus.find("'fremd' is unknown"), std::string::npos) << r.aus;
     EXPECT_FALSE(p.gibt("text.lst"));
     EXPECT_EQ(p.liste("text.lst"), "text\n");
     EXPECT_EQ(p.lies("eigen.lst"), "eigen\n");
+}
+
+TEST(Listen, EmptyListsKnowNoWords) {
+    Platz p;
+    p.schreibe("doc.tex", "haus A fremd\n");
+    p.schreibe("user.lst", "");
+    p.schreibe("listen/wortweng.erg", "");
+    const auto r = p.starte(e2e::englisch, {"doc", "user", "/q"});
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    EXPECT_NE(r.aus.find("'fremd' is unknown"), std::string::npos) << r.aus;
+    EXPECT_EQ(r.aus.find("'haus'"), std::string::npos) << r.aus;
+    EXPECT_EQ(p.lies("user.lst"), "");
+    EXPECT_EQ(p.liste("wortweng.erg"), "");
 }
 
 TEST(Listen, ANameWithADirectoryIsTriedOnlyAsGiven) {
@@ -144,14 +162,6 @@ TEST(Listen, ReadOnlyUserListIsLoadedAndLeftAlone) {
     EXPECT_EQ(r.code, 0) << r.fehler;
     EXPECT_EQ(r.fehler.find("exist"), std::string::npos) << r.fehler;
     EXPECT_EQ(p.lies("user.lst"), "haus\n");
-}
-
-TEST(Listen, EmptyUserListStaysEmpty) {
-    Platz p;
-    p.schreibe("user.lst", "");
-    const auto r = p.starte(e2e::englisch, {"doc", "user"});
-    EXPECT_EQ(r.code, 0) << r.fehler;
-    EXPECT_EQ(p.lies("user.lst"), "");
 }
 
 TEST(Listen, SupplementListInTheListDirectoryComesFirstThenTheCurrentOne) {
@@ -246,6 +256,27 @@ TEST(Listen, MissingFilesAreErrorOneWithTheirName) {
         meldung.replace(meldung.find("%s"), 2, p.listenpfad() + "/" + f.datei);
         EXPECT_NE(r.fehler.find(meldung), std::string::npos) << r.fehler;
         EXPECT_EQ(p.lies("doc.tex"), ohne_woerter);
+    }
+}
+
+// A directory where a list or table file should be is no file to load.
+TEST(Listen, DirectoriesInPlaceOfFilesAreErrorOne) {
+    struct Fall { std::string verzeichnis; std::vector<std::string> argumente; std::string name; };
+    const Fall faelle[] = {
+        {"listen/wortweng.lst", {"doc"}, "listen/wortweng.lst"},
+        {"listen/wortweng.end", {"doc"}, "listen/wortweng.end"},
+        {"d.lst", {"doc", "d"}, "d.lst"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.verzeichnis);
+        Platz p;
+        fs::remove(p.pfad() + "/" + f.verzeichnis);
+        fs::create_directory(p.pfad() + "/" + f.verzeichnis);
+        const auto r = p.starte(e2e::englisch, f.argumente, "c\n");
+        EXPECT_EQ(r.code, 2);
+        const std::string name = f.name.rfind("listen/", 0) == 0 ? p.pfad() + "/" + f.name : f.name;
+        EXPECT_NE(r.fehler.find("Couldn't open file '" + name + "'!\n"), std::string::npos) << r.fehler;
+        EXPECT_EQ(r.fehler.find("memory"), std::string::npos) << r.fehler;
     }
 }
 
