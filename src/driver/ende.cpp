@@ -1,14 +1,163 @@
-// Not built yet: placeholder bodies so that the programs link.
-#include <cstdlib>
-
+// The ways out of a run: the normal end with the file exchange, the error
+// exit, the usage text and the licence notice.
 #include "driver/ende.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "driver/lauf.hpp"
+#include "lists/listen.hpp"
+#include "messages/texte_driver.hpp"
+#include "platform/ausgabe.hpp"
+#include "platform/dateien.hpp"
 
 namespace ww {
 
-[[noreturn]] void ende(int code) { std::exit(code); }
-[[noreturn]] void fehler(int, const std::string&) { std::exit(2); }
-[[noreturn]] void anleitung() { std::exit(2); }
-[[noreturn]] void lizenz() { std::exit(1); }
-bool dateiaustausch(const std::string&, const std::string&) { return false; }
+namespace {
+
+const std::string tempname = "wortwart.tmp";
+
+// The writers may end the run themselves and so reach the error exit; the
+// words are then merged once only.
+bool aufgenommene_geschrieben = false;
+
+void aufgenommene_schreiben() {
+    if (aufgenommene_geschrieben) return;
+    aufgenommene_geschrieben = true;
+    schreibeaufgenommen();
+    schreibeaufgenommenspecial();
+    schreibeaufgenommenspecial2();
+}
+
+void schliessen(std::FILE*& datei) {
+    if (datei) std::fclose(datei);
+    datei = nullptr;
+}
+
+void offsettabelle_freigeben() { std::vector<std::int32_t>().swap(listen.standard.datpoint); }
+
+std::string anleitungstext() {
+    const std::string_view format = texte::anleitung;
+    std::string text;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 'c') {
+            text += '/';
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
+    return text;
+}
+
+// Moves the source to a temporary name: "wortwart.tmp" in the current
+// directory, else in the source's own directory (a rename cannot cross file
+// systems). A temporary name that is the source or the output itself is
+// never used, as removing a leftover would destroy it.
+bool beiseite_legen(const std::string& eingabe, const std::string& ausgabe, std::string& temp) {
+    std::vector<std::string> kandidaten{tempname};
+    const std::string daneben = verzeichnisteil(eingabe) + tempname;
+    if (!verzeichnisteil(eingabe).empty()) kandidaten.push_back(daneben);
+    for (const auto& kandidat : kandidaten) {
+        if (gleiche_datei(kandidat, eingabe) || gleiche_datei(kandidat, ausgabe)) continue;
+        entfernen(kandidat);
+        if (umbenennen(eingabe, kandidat)) {
+            temp = kandidat;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool dateiaustausch(const std::string& eingabe, const std::string& ausgabe) {
+    std::string temp;
+    if (!beiseite_legen(eingabe, ausgabe, temp)) {
+        stderr_printf(texte::austausch_fehlgeschlagen, eingabe.c_str(), ausgabe.c_str(), eingabe.c_str(), ausgabe.c_str());
+        return false;
+    }
+    if (!umbenennen(ausgabe, eingabe)) {
+        // The source's previous text goes back under its own name.
+        umbenennen(temp, eingabe);
+        stderr_printf(texte::austausch_fehlgeschlagen, eingabe.c_str(), ausgabe.c_str(), eingabe.c_str(), ausgabe.c_str());
+        return false;
+    }
+    // Should this fail, the previous text stays under the temporary name;
+    // it is therefore not removed afterwards.
+    umbenennen(temp, ausgabe);
+    return true;
+}
+
+bool ausgabe_schliessen() {
+    if (!dateien.aus) return !zeilen.schreibfehler;
+    const bool geleert = std::fflush(dateien.aus) == 0 && !std::ferror(dateien.aus);
+    const bool geschlossen = std::fclose(dateien.aus) == 0;
+    dateien.aus = nullptr;
+    return geleert && geschlossen && !zeilen.schreibfehler;
+}
+
+[[noreturn]] void ende(int code) {
+    aufgenommene_schreiben();
+    schliessen(dateien.ein);
+    const bool ausgabe_ganz = ausgabe_schliessen();
+    schliessen(listen.standard.datei);
+    schliessen(dateien.logfile);
+    if (!dateien.namespecial.empty()) schliessen(listen.special.datei);
+    if (!dateien.namespecial2.empty()) schliessen(listen.special2.datei);
+    schliessen(listen.erg.datei);
+    if (optionen.pruef == an) schliessen(dateien.prueffile);
+    int endcode = code;
+    if (!ausgabe_ganz) {
+        stderr_printf(texte::ausgabe_unvollstaendig, dateien.Name_ausgabe.c_str(), dateien.Name_eingabe.c_str());
+        endcode = 2;
+    } else if (!dateiaustausch(dateien.Name_eingabe, dateien.Name_ausgabe)) {
+        endcode = 2;
+    }
+    if (verschachtelung.fehlgeschlagen) endcode = 2;
+    offsettabelle_freigeben();
+    stdout_schreiben("\n");
+    std::exit(endcode);
+}
+
+[[noreturn]] void fehler(int nummer, const std::string& text) {
+    const bool bekannt = (nummer >= 1 && nummer <= 5) || nummer == 7;
+    stderr_printf(bekannt ? texte::fehler_text[nummer] : texte::fehler_sonst, text.c_str());
+    aufgenommene_schreiben();
+    offsettabelle_freigeben();
+    std::exit(2);
+}
+
+[[noreturn]] void abbruch(const std::string& meldung) {
+    stderr_schreiben(meldung);
+    aufgenommene_schreiben();
+    offsettabelle_freigeben();
+    std::exit(2);
+}
+
+[[noreturn]] void anleitung() {
+    stderr_schreiben(anleitungstext());
+    std::exit(2);
+}
+
+[[noreturn]] void hilfe() {
+    stdout_schreiben(anleitungstext());
+    stdout_leeren();
+    std::exit(0);
+}
+
+[[noreturn]] void lizenz() {
+    stderr_schreiben(texte::lizenz);
+    std::exit(1);
+}
+
+[[noreturn]] void versionsangabe() {
+    stdout_printf(texte::versionszeile, texte::version);
+    stdout_schreiben(texte::lizenz_kurz);
+    stdout_leeren();
+    std::exit(0);
+}
 
 }  // namespace ww

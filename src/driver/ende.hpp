@@ -5,14 +5,37 @@
 
 namespace ww {
 
+// Merges the taken-up words, closes every file, exchanges output and
+// source, ends with the code (0 or 1). An output that could not be written
+// whole does not replace the source: the run then ends with code 2.
 [[noreturn]] void ende(int code);
+// Writes the message of the error number, merges the taken-up words and
+// ends with code 2; the source keeps its text.
 [[noreturn]] void fehler(int nummer, const std::string& text);
+// The usage text on standard error (code 2), the licence notice on
+// standard error (code 1).
 [[noreturn]] void anleitung();
 [[noreturn]] void lizenz();
+// --help and --version: the usage text, or the version and licence
+// lines, on standard output; code 0.
+[[noreturn]] void hilfe();
+[[noreturn]] void versionsangabe();
+
+// Like fehler, with a message of the caller's own: for a run that cannot
+// go on and must leave the source as it was.
+[[noreturn]] void abbruch(const std::string& meldung);
+
+// Closes the current output file (dateien.aus). False when a write to it
+// failed earlier (zeilen.schreibfehler) or the final flush or close failed:
+// the file is then incomplete and must not replace its source.
+bool ausgabe_schliessen();
 
 // Exchanges a source with its output file through "wortwart.tmp": afterwards
 // the source name holds the output and the output name the previous text.
-// False when the source could not be moved aside; it is then left as it was.
+// When the source cannot be moved to "wortwart.tmp" in the current
+// directory, "wortwart.tmp" in the source's own directory is used. False
+// (with a message on standard error) when the exchange could not be made;
+// the source then still holds its previous text.
 bool dateiaustausch(const std::string& eingabe, const std::string& ausgabe);
 
 }  // namespace ww

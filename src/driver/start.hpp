@@ -9,8 +9,21 @@ namespace ww {
 // lists and runs the line loop. Never returns.
 [[noreturn]] void start(int argc, char** argv);
 
-// Forms the source and output names from the source argument. Returns false
-// when no name can be formed (only dots, or too long).
+// Forms the source and output names from the source argument. The '.'
+// rule that finds the base name looks at the last path component only;
+// the directory part is kept in both names. Returns false when no name can
+// be formed (no base name, or a name longer than maxname).
 bool quellnamen_bilden(const std::string& argument, std::string& eingabe, std::string& ausgabe);
+
+// A list name from the command line: ".lst" is appended when the part
+// after the last '/' has no '.'.
+std::string listenname_bilden(const std::string& argument);
+
+// Reads the arguments after the source, in order: counts (copying that many
+// lines at once), list names and options.
+void argumente_lesen(int argc, char** argv);
+
+// Forms the list directory and the six list file names.
+void listennamen_bilden();
 
 }  // namespace ww

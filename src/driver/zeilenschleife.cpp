@@ -1,13 +1,157 @@
-// Not built yet: placeholder bodies so that the programs link.
-#include <cstdlib>
-
+// The line loop: reads the current input line by line, hands the running
+// text to the word check and the special characters to the markup
+// handlers, and writes each finished line to the output.
 #include "driver/zeilenschleife.hpp"
+
+#include <cstdio>
+
+#include "correction/korrektur.hpp"
+#include "driver/ende.hpp"
 #include "driver/lauf.hpp"
+#include "driver/verschachtelung.hpp"
+#include "messages/sprache.hpp"
+#include "messages/texte_driver.hpp"
+#include "platform/ausgabe.hpp"
+#include "platform/eingabe.hpp"
+#include "scanner/scanner.hpp"
 
 namespace ww {
 
-bool neuezeile() { return false; }
-void schreiben() { zeilen.fertig.clear(); }
-[[noreturn]] void zeilenschleife() { std::exit(0); }
+namespace {
+
+// Reads the next line of the enclosing file after a nested file ended;
+// without one, the loop goes on with an empty line.
+void zurueck_zur_umgebung() {
+    alteeingabe();
+    if (!neuezeile()) zeilen.linein.clear();
+}
+
+// After a quit: every remaining line of the current file and of each
+// enclosing file is copied unchecked, then the run ends with code 1.
+[[noreturn]] void rest_kopieren() {
+    for (;;) {
+        if (!neuezeile()) {
+            if (verschachtelung.rekur == 0) ende(1);
+            zurueck_zur_umgebung();
+        }
+        zeilen.fertig = zeilen.linein;
+        schreiben();
+    }
+}
+
+int klein(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+// German build: a 'q' pressed during the run asks whether to stop. The end
+// of standard input counts as "n", so the run goes on.
+void tastentest() {
+    if (!taste_gedrueckt()) return;
+    if (taste_ohne_echo() != 'q') return;
+    for (;;) {
+        stdout_schreiben(texte::abbrechen_frage);
+        const int antwort = antwort_lesen();
+        if (antwort < 0) return;
+        const int c = klein(antwort);
+        if (c == 'j') rest_kopieren();
+        if (c == 'n') return;
+    }
+}
+
+// The TeX notation of an umlaut or sharp s for the umlaut translation;
+// nullptr for every other byte.
+const char* tex_schreibweise(unsigned char c) {
+    switch (c) {
+        case 0x84: return "\"a";
+        case 0x94: return "\"o";
+        case 0x81: return "\"u";
+        case 0x8E: return "\"A";
+        case 0x99: return "\"O";
+        case 0x9A: return "\"U";
+        case 0xE1: return "{\\ss}";
+        default: return nullptr;
+    }
+}
+
+void verarbeiten() {
+    zeilen.point = 0;
+    zeilen.lineout.clear();
+    // The handlers may read further lines: linein is looked at afresh each time.
+    while (zeilen.point < zeilen.linein.size()) {
+        const std::size_t sonder = zeilen.linein.find_first_of("\\$%", zeilen.point);
+        if (sonder == std::string::npos) {
+            zeilen.lineout.append(zeilen.linein, zeilen.point);
+            zeilen.point = zeilen.linein.size();
+            break;
+        }
+        zeilen.lineout.append(zeilen.linein, zeilen.point, sonder - zeilen.point);
+        zeilen.point = sonder;
+        switch (zeilen.linein[sonder]) {
+            case '\\': backslash(); break;
+            case '$': dollar(); break;
+            default: prozent(); break;
+        }
+    }
+    kontrolle(zeilen.lineout);
+    schreiben();
+}
+
+}  // namespace
+
+bool neuezeile() {
+    // Unsigned arithmetic: the counter wraps instead of overflowing.
+    zeilen.zeile = static_cast<std::int32_t>(static_cast<std::uint32_t>(zeilen.zeile) + 1u);
+    if (zeilen.zeile % 10 == 0 && optionen.batchmode != an) stdout_printf("[%i]", static_cast<int>(zeilen.zeile));
+    zeilen.lastline = zeilen.linein;
+    std::string neu;
+    while (neu.size() < maxzeile) {
+        const int c = std::getc(dateien.ein);
+        if (c == EOF) break;
+        neu += static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    if (neu.empty()) {
+        // A read error must not pass for the end of the file: the output
+        // would lack the rest of the source and yet replace it.
+        if (std::ferror(dateien.ein)) {
+            std::string meldung(1024, '\0');
+            meldung.resize(static_cast<std::size_t>(
+                std::snprintf(meldung.data(), meldung.size(), texte::eingabe_lesefehler, dateien.Name_eingabe.c_str())));
+            abbruch(meldung);
+        }
+        return false;
+    }
+    zeilen.linein = std::move(neu);
+    return true;
+}
+
+void schreiben() {
+    std::string& fertig = zeilen.fertig;
+    if (optionen.ersetz == an) {
+        std::string uebersetzt;
+        uebersetzt.reserve(fertig.size() + 16);
+        for (const char c : fertig) {
+            if (const char* tex = tex_schreibweise(static_cast<unsigned char>(c))) uebersetzt += tex;
+            else uebersetzt += c;
+        }
+        fertig.swap(uebersetzt);
+    }
+    if (!fertig.empty() && dateien.aus &&
+        std::fwrite(fertig.data(), 1, fertig.size(), dateien.aus) != fertig.size())
+        zeilen.schreibfehler = true;
+    if (!dateien.aus && !fertig.empty()) zeilen.schreibfehler = true;
+    fertig.clear();
+}
+
+[[noreturn]] void zeilenschleife() {
+    for (;;) {
+        if (!neuezeile()) {
+            if (verschachtelung.rekur == 0) ende(0);
+            zurueck_zur_umgebung();
+        }
+        verarbeiten();
+        if (korrektur.abgebrochen == an) rest_kopieren();
+        if (verschachtelung.changeinput == an) changeeingabe();
+        if (deutsche_fassung()) tastentest();
+    }
+}
 
 }  // namespace ww

@@ -88,6 +88,10 @@ int sort_function(const char* a, const char* b);
 // table (growing by 50 slots when the last slot is filled) and first-letter
 // index, in one pass.
 void liste_aufbauen(Wortliste& liste, std::string_view inhalt);
+// The same for a text buffer already filled with the file's bytes and one
+// closing zero byte: turns line ends into zero bytes and builds the offset
+// table and the index.
+void liste_indizieren(Wortliste& liste);
 
 // Loads an open list file into a list. Nothing happens when the name is empty.
 void leseposspecial(const std::string& name, std::FILE* datei, Wortliste& liste);

@@ -1,5 +1,7 @@
 // The in-memory form of a word list and the tables of the run.
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "lists/listen.hpp"
 
@@ -43,19 +45,29 @@ int sort_function(const char* a, const char* b) {
 }
 
 void liste_aufbauen(Wortliste& liste, std::string_view inhalt) {
-    if (liste.platz <= 0) {
-        liste.platz = 100;
-        liste.datpoint.assign(100, 0);
+    try {
+        std::vector<char>().swap(liste.listmem);
+        liste.listmem.reserve(inhalt.size() + 1);
+        liste.listmem.assign(inhalt.begin(), inhalt.end());
+        liste.listmem.push_back('\0');
+    } catch (const std::bad_alloc&) {
+        speicher_voll();
     }
-    liste.listmem.assign(inhalt.begin(), inhalt.end());
-    liste.listmem.push_back('\0');
+    liste_indizieren(liste);
+}
+
+void liste_indizieren(Wortliste& liste) {
+    if (liste.platz <= 0 || liste.datpoint.size() < static_cast<std::size_t>(liste.platz)) {
+        liste.platz = std::max<std::int32_t>(liste.platz, 100);
+        liste.datpoint.resize(static_cast<std::size_t>(liste.platz), 0);
+    }
     liste.filesize = static_cast<std::int32_t>(liste.listmem.size());
 
     std::int32_t n = 0;  // entries found
     int hoechste = 0;    // highest index cell filled so far
     int vorige = -1;     // first byte of the previous entry
     liste.position.fill(0);
-    const std::size_t laenge = inhalt.size();
+    const std::size_t laenge = liste.listmem.size() - 1;  // the last byte is the closing zero
     char* mem = liste.listmem.data();
     bool nach_null = true;  // an entry may begin here
     for (std::size_t i = 0; i < laenge; ++i) {
@@ -69,6 +81,8 @@ void liste_aufbauen(Wortliste& liste, std::string_view inhalt) {
         nach_null = false;
         liste.datpoint[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(i);
         const int erstes = static_cast<unsigned char>(c);
+        // In a sorted list the first byte only grows; where it does not,
+        // the range is empty and no cell changes here.
         if (erstes != vorige) {
             for (int z = hoechste + 1; z <= erstes; ++z) liste.position[static_cast<std::size_t>(z)] = n;
             hoechste = erstes;
@@ -77,8 +91,12 @@ void liste_aufbauen(Wortliste& liste, std::string_view inhalt) {
         ++n;
         // Grow when the slot just filled was the last one, so one is always free.
         if (n == liste.platz) {
+            try {
+                liste.datpoint.resize(static_cast<std::size_t>(liste.platz) + 50, 0);
+            } catch (const std::bad_alloc&) {
+                speicher_voll();
+            }
             liste.platz += 50;
-            liste.datpoint.resize(static_cast<std::size_t>(liste.platz), 0);
         }
     }
     liste.anzahl = n;

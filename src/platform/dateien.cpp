@@ -23,6 +23,12 @@ bool existiert(const std::string& name) {
     return stat(name.c_str(), &info) == 0;
 }
 
+bool gleiche_datei(const std::string& a, const std::string& b) {
+    struct stat info_a, info_b;
+    if (stat(a.c_str(), &info_a) != 0 || stat(b.c_str(), &info_b) != 0) return false;
+    return info_a.st_dev == info_b.st_dev && info_a.st_ino == info_b.st_ino;
+}
+
 std::string verzeichnisteil(const std::string& name) {
     const auto pos = name.rfind(trenner);
     return pos == std::string::npos ? std::string() : name.substr(0, pos + 1);

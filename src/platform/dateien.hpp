@@ -11,6 +11,8 @@ inline constexpr char trenner = '/';
 bool umbenennen(const std::string& von, const std::string& nach);
 bool entfernen(const std::string& name);
 bool existiert(const std::string& name);
+// True when both names lead to one and the same existing file.
+bool gleiche_datei(const std::string& a, const std::string& b);
 
 // The directory part of a name including its last '/', or "" when none.
 std::string verzeichnisteil(const std::string& name);

@@ -1,14 +1,150 @@
-// Not built yet: placeholder bodies so that the programs link.
-#include "recognition/erkennung.hpp"
+// The elementary lookups of word recognition: the binary search of a sorted
+// word list within the range of the word's first byte, the matching of
+// plain, class and multi-form entries, the ending test, and the linear
+// lookups in the tables of words ignored or taken up during the run.
+//
+// Everything works on the bytes in place: no lookup allocates or copies.
+#include <cstring>
+
 #include "lists/listen.hpp"
+#include "recognition/erkennung.hpp"
+#include "scanner/alphabet.hpp"
+#include "scanner/scanner.hpp"
 
 namespace ww {
 
-int listensuche(const Wortliste&, const char*, std::int32_t*) { return 1; }
-int endungen(const char*, unsigned char) { return 1; }
-int kontrolle_ignoriert() { return 1; }
-int kontrolle_aufgenommen() { return 1; }
-int kontrollespecial() { return 1; }
-int kontrollespecial2() { return 1; }
+namespace {
+
+constexpr unsigned char mehrform_ende = 0xA6;  // closes a multi-form entry
+constexpr unsigned char erste_klasse = 0xEC;   // lowest ending-class byte
+constexpr unsigned char letzte_klasse = 0xFE;  // highest ending-class byte, list 0
+
+bool ist_klassenbyte(unsigned char b) { return b >= erste_klasse && b <= letzte_klasse; }
+
+// Unsigned byte comparison of the first n bytes of a with the word b, a
+// string that is a prefix of the other sorting first.
+int vergleiche_n(const char* a, const char* b, std::size_t n) {
+    const auto* x = reinterpret_cast<const unsigned char*>(a);
+    const auto* y = reinterpret_cast<const unsigned char*>(b);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (x[i] != y[i]) return static_cast<int>(x[i]) - static_cast<int>(y[i]);
+        if (x[i] == 0) return 0;
+    }
+    return y[n] == 0 ? 0 : -1;  // a's n bytes are a prefix of b
+}
+
+// True when the word begins with the n bytes at s (which hold no zero
+// byte); stops at the word's end.
+bool beginnt_mit(const char* wort, const char* s, std::size_t n) { return std::strncmp(wort, s, n) == 0; }
+
+// A word equals a fixed-width slot only if it fits the slot with its
+// terminator; the comparison never reads past the slot.
+bool gleich_slot(const char* wort, const char* slot, std::size_t breite) {
+    for (std::size_t i = 0; i < breite; ++i) {
+        if (slot[i] != wort[i]) return false;
+        if (slot[i] == '\0') return true;
+    }
+    return false;
+}
+
+// Turns a failed comparison that happens to give 0 (the word holds the
+// entry's own marker bytes) into a direction, so a mismatch is never
+// taken for a match.
+int richtung(int vergleich) { return vergleich != 0 ? vergleich : 1; }
+
+// Class entry: stem, then one ending-class byte.
+int klasseneintrag(const char* e, std::size_t laenge, const char* w) {
+    const auto klasse = static_cast<unsigned char>(e[laenge - 1]);
+    const std::size_t stamm = laenge - 1;
+    // An entry closed by a byte that selects no ending list matches nothing;
+    // its direction still follows the byte order of the list.
+    if (ist_klassenbyte(klasse) && beginnt_mit(w, e, stamm) &&
+        endungen(w + stamm, klasse) == 0)
+        return 0;
+    return richtung(sort_function(e, w));
+}
+
+// Multi-form entry: stem "," variant "," ... variant "," 0xA6, each variant an
+// infix and one ending-class byte.
+int mehrformeintrag(const char* e, const char* w) {
+    const char* komma = std::strchr(e, ',');
+    const std::size_t stamm = komma ? static_cast<std::size_t>(komma - e) : std::strlen(e);
+    if (!beginnt_mit(w, e, stamm)) return richtung(vergleiche_n(e, w, stamm));
+    const char* t = w + stamm;
+    while (komma) {
+        const char* variante = komma + 1;
+        // The variants end where at most the closing byte is left.
+        if (variante[0] == '\0' || variante[1] == '\0') break;
+        komma = std::strchr(variante, ',');
+        const std::size_t laenge = komma ? static_cast<std::size_t>(komma - variante) : std::strlen(variante);
+        if (laenge == 0) continue;  // an empty variant holds no class byte
+        const std::size_t infix = laenge - 1;
+        const auto klasse = static_cast<unsigned char>(variante[infix]);
+        if (ist_klassenbyte(klasse) && beginnt_mit(t, variante, infix) &&
+            endungen(t + infix, klasse) == 0)
+            return 0;
+    }
+    return richtung(sort_function(e, w));
+}
+
+// 0 when entry e stands for the word w, else the direction of e against w.
+int vergleiche_eintrag(const char* e, const char* w, bool nur_einfach) {
+    const std::size_t laenge = std::strlen(e);
+    if (nur_einfach || laenge == 0) return sort_function(e, w);
+    const auto letztes = static_cast<unsigned char>(e[laenge - 1]);
+    if (neuisalpha(letztes)) return sort_function(e, w);
+    if (letztes == mehrform_ende) return mehrformeintrag(e, w);
+    return klasseneintrag(e, laenge, w);
+}
+
+// Linear lookup of the scanner's word in a table of fixed-width slots.
+// Slot 0 is compared even when the table is empty.
+template <std::size_t Slots, std::size_t Breite>
+int tabelle_suchen(const char (&tabelle)[Slots][Breite], int anzahl) {
+    const char* w = scanner.wort;
+    const std::size_t bis = anzahl < 1 ? 1 : (static_cast<std::size_t>(anzahl) < Slots ? static_cast<std::size_t>(anzahl) : Slots);
+    for (std::size_t i = 0; i < bis; ++i)
+        if (gleich_slot(w, tabelle[i], Breite)) return 0;
+    return 1;
+}
+
+}  // namespace
+
+int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte) {
+    if (liste.anzahl <= 0 || wort[0] == '\0') {
+        if (mitte) *mitte = 0;
+        return 1;
+    }
+    const auto x = static_cast<unsigned char>(wort[0]);
+    std::int32_t lo = liste.position[x];
+    std::int32_t hi = liste.position[x < 255 ? x + 1 : 255];
+    std::int32_t mid = lo / 2 + hi / 2;
+    int r = -1;
+    while (lo <= hi && r != 0) {
+        r = vergleiche_eintrag(liste.eintrag(mid), wort, liste.nur_einfach);
+        if (r < 0) lo = mid + 1;
+        if (r > 0) hi = mid - 1;
+        mid = lo / 2 + hi / 2 + (lo % 2 + hi % 2) / 2;
+    }
+    if (mitte) *mitte = mid;
+    return r;
+}
+
+int endungen(const char* rest, unsigned char klasse) {
+    // A bare stem passes as a part of a compound: at depth 3 and deeper,
+    // and at depth 2 as the first part.
+    if (rest[0] == '\0' && (erkennung.tiefe > 2 || (erkennung.tiefe == 2 && erkennung.norekur == 0))) return 0;
+    const int nummer = 254 - static_cast<int>(klasse);
+    if (nummer < 0 || nummer >= maxendungslisten) return 1;
+    const auto& liste = hilfstabellen.endungsliste[nummer];
+    for (int i = 0; i < maxendungen && liste[i][0] != '*'; ++i)
+        if (gleich_slot(rest, liste[i], endungsbreite)) return 0;
+    return 1;
+}
+
+int kontrolle_ignoriert() { return tabelle_suchen(lauftabellen.ignoriert, lauftabellen.anzahl_ignoriert); }
+int kontrolle_aufgenommen() { return tabelle_suchen(lauftabellen.aufgenommen, lauftabellen.anzahl_aufgenommen); }
+int kontrollespecial() { return tabelle_suchen(lauftabellen.aufgenommenspecial, lauftabellen.anzahl_aufgenommenspecial); }
+int kontrollespecial2() { return tabelle_suchen(lauftabellen.aufgenommenspecial2, lauftabellen.anzahl_aufgenommenspecial2); }
 
 }  // namespace ww

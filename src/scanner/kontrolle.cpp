@@ -1,9 +1,155 @@
-// Not built yet: placeholder bodies so that the programs link.
-#include "scanner/scanner.hpp"
+// The word checker: cuts a stretch of running text into words, decodes the
+// TeX notations inside a word into wort, has each word recognised, and
+// appends the text to fertig. A recognised word and everything between
+// words go out exactly as written; an unknown word goes to the dialogue.
+#include <cstring>
+
+#include "correction/korrektur.hpp"
 #include "driver/lauf.hpp"
+#include "recognition/erkennung.hpp"
+#include "scanner/alphabet.hpp"
+#include "scanner/scanner.hpp"
 
 namespace ww {
 
-void kontrolle(std::string& text) { zeilen.fertig += text; text.clear(); }
+namespace {
+
+constexpr unsigned char scharfes_s = 0xE1;
+
+// The text may hold zero bytes; they are data and never belong to a word,
+// so the sets are tested byte by byte rather than with string searches.
+bool ist_buchstabe(char c) { return neuisalpha(static_cast<unsigned char>(c)) != 0; }
+bool ist_wortanfang(char c, bool gtex) { return ist_buchstabe(c) || c == '\\' || (gtex && c == '"'); }
+bool ist_innen(char c, bool gtex) { return c == '{' || c == '}' || c == '\\' || (gtex && c == '"'); }
+
+// Builds the decoded word in wort, with its length kept alongside.
+struct Wortbau {
+    std::size_t laenge = 0;
+    void anfang() {
+        scanner.wort[0] = '\0';
+        laenge = 0;
+    }
+    void dazu(unsigned char c) {
+        if (laenge + 1 >= wortbreite) return;  // a word longer than the buffer is cut
+        scanner.wort[laenge++] = static_cast<char>(c);
+        scanner.wort[laenge] = '\0';
+    }
+    void nachziehen() { laenge = std::strlen(scanner.wort); }  // after a decoder appended
+};
+
+// Copies the run of letters at pos into the word and moves past it.
+void buchstaben(const std::string& text, std::size_t& pos, Wortbau& wort) {
+    while (pos < text.size() && ist_buchstabe(text[pos])) wort.dazu(static_cast<unsigned char>(text[pos++]));
+}
+
+// One backslash sequence inside a word. Returns false when the text ends
+// inside the sequence (pos is then the end of the text).
+bool backslash_folge(const std::string& text, std::size_t& pos, Wortbau& wort, bool& unbekanntes_symbol) {
+    const std::size_t n = text.size();
+    if (pos + 1 >= n) {
+        pos = n;
+        return false;
+    }
+    const char art = text[pos + 1];
+    int (*dekodierer)(int) = nullptr;
+    switch (art) {
+        case '"': dekodierer = anfzeichen2; break;
+        case '\'': dekodierer = aigu; break;
+        case '`': dekodierer = grave; break;
+        case '^': dekodierer = circonflex; break;
+        default: break;
+    }
+    if (dekodierer) {
+        const bool am_ende = pos + 2 >= n;
+        const int c = am_ende ? kein_zeichen : static_cast<unsigned char>(text[pos + 2]);
+        if (dekodierer(c) != 0) unbekanntes_symbol = true;
+        wort.nachziehen();
+        pos = am_ende ? n : pos + 3;
+        return !am_ende;
+    }
+    if (art == 's' && pos + 2 < n && text[pos + 2] == 's') {
+        wort.dazu(scharfes_s);
+        pos += 3;
+        if (pos < n && text[pos] == ' ') ++pos;  // the space after \ss belongs to the word
+        return true;
+    }
+    if (art == '3') wort.dazu(scharfes_s);
+    pos += 2;  // \3, and \- \/ and the like, which add no letter
+    return true;
+}
+
+}  // namespace
+
+Wortspanne wort_schneiden(const std::string& text, std::size_t pos, bool gtex) {
+    const std::size_t n = text.size();
+    Wortbau wort;
+    wort.anfang();
+    Wortspanne s;
+    while (pos < n && !ist_wortanfang(text[pos], gtex)) ++pos;
+    s.anfang = s.ende = pos;
+    if (pos == n) return s;
+
+    buchstaben(text, pos, wort);
+    bool abgeschnitten = false;  // the text ended inside a sequence
+    while (!abgeschnitten && pos < n && ist_innen(text[pos], gtex)) {
+        const char c = text[pos];
+        if (c == '{' || c == '}') {
+            ++pos;
+        } else if (c == '"') {
+            pos = anfzeichen(text, pos);
+            wort.nachziehen();
+        } else {
+            abgeschnitten = !backslash_folge(text, pos, wort, s.unbekanntes_symbol);
+        }
+        buchstaben(text, pos, wort);
+    }
+    // Braces and letterless sequences after the last letter belong to the
+    // following text again, but the span keeps at least one byte. A word
+    // that runs to the end of the text keeps its span whole.
+    if (pos < n)
+        while (pos > s.anfang + 1 && !ist_buchstabe(text[pos - 1])) --pos;
+    s.ende = pos;
+    return s;
+}
+
+void kontrolle(std::string& text) {
+    if (text.empty()) return;
+    const bool gtex = optionen.gtex != aus;
+    std::size_t pos = 0;
+    for (;;) {
+        const Wortspanne s = wort_schneiden(text, pos, gtex);
+        zeilen.fertig.append(text, pos, s.anfang - pos);
+        if (s.anfang == text.size()) break;
+        const std::size_t laenge = s.ende - s.anfang;
+
+        if (scanner.wort[0] == '\0') {
+            // No letter in the span (a lone \- or a quote sequence): copied as it is.
+            zeilen.fertig.append(text, s.anfang, laenge);
+        } else if (s.unbekanntes_symbol) {
+            // Reported without a lookup, and without proposals.
+            const int vorher = optionen.vorschlaege;
+            optionen.vorschlaege = aus;
+            unbekannt(text, s.anfang, s.ende, 1);
+            optionen.vorschlaege = vorher;
+        } else {
+            const char erstes = scanner.wort[0];
+            // English lists without the German notations: no compounds.
+            erkennung.norekur = (!gtex && optionen.englisch == an) ? -1 : 0;
+            for (int i = 0; i < 5; ++i) erkennung.Gefunden[i][0] = '\0';
+            erkennung.Rest[0] = '\0';
+            if (such(scanner.wort) == 0) {
+                zeilen.fertig.append(text, s.anfang, laenge);
+                scanner.wort[0] = '\0';
+            } else {
+                // Recognition may have lowered the first letter; the user sees it as written.
+                scanner.wort[0] = erstes;
+                unbekannt(text, s.anfang, s.ende, erkennung.Gefunden[0][0] != '\0' ? 2 : 0);
+            }
+        }
+        pos = s.ende;
+    }
+    scanner.wort[0] = '\0';
+    text.clear();
+}
 
 }  // namespace ww

@@ -1,12 +1,205 @@
-// Not built yet: placeholder bodies so that the programs link.
-#include "scanner/scanner.hpp"
+// The markup handlers: control words and symbols, skipped command regions,
+// mathematics and comments. Each is entered with point on its special
+// character and leaves point after what it consumed. Text that belongs inside
+// words goes to lineout; everything else goes to fertig unchecked, after the
+// running text collected before it has been checked, so the output keeps the
+// order of the source.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "driver/ende.hpp"
 #include "driver/lauf.hpp"
+#include "driver/verschachtelung.hpp"
+#include "driver/zeilenschleife.hpp"
+#include "lists/listen.hpp"
+#include "scanner/scanner.hpp"
 
 namespace ww {
 
-void backslash() { zeilen.lineout += zeilen.linein[zeilen.point++]; }
-void dollar() { zeilen.lineout += zeilen.linein[zeilen.point++]; }
-void prozent() { zeilen.lineout += zeilen.linein[zeilen.point++]; }
-int ueberlesen() { return 0; }
+namespace {
+
+// Command names and keyword boundaries know only the 52 ASCII letters;
+// every byte from 0x80 up is a non-letter here.
+bool ascii_buchstabe(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Whether the byte at position is a letter; the end of the line is not.
+bool buchstabe_an(const std::string& zeile, std::size_t position) {
+    return position < zeile.size() && ascii_buchstabe(static_cast<unsigned char>(zeile[position]));
+}
+
+bool beginnt_mit(const std::string& zeile, std::size_t position, std::string_view text) {
+    return position <= zeile.size() && zeile.size() - position >= text.size() &&
+           zeile.compare(position, text.size(), text) == 0;
+}
+
+// A slot of the command table as text: up to its terminator, never past the slot.
+std::string_view befehlstext(const std::array<char, befehlsbreite>& slot) {
+    const auto ende = std::find(slot.begin(), slot.end(), '\0');
+    return {slot.data(), static_cast<std::size_t>(ende - slot.begin())};
+}
+
+// Copies everything from point up to and including the closing mark to
+// fertig, reading and writing further lines while the current one does not
+// hold it. The input ending inside the region ends the run with error 4.
+void bereich_bis(std::string_view schluss) {
+    for (;;) {
+        const std::string& linein = zeilen.linein;
+        std::size_t fund = linein.find(schluss, zeilen.point);
+        if (fund != std::string::npos) {
+            std::size_t ende = fund + schluss.size();
+            zeilen.fertig.append(linein, zeilen.point, ende - zeilen.point);
+            zeilen.point = ende;
+            return;
+        }
+        zeilen.fertig.append(linein, zeilen.point, std::string::npos);
+        zeilen.point = linein.size();
+        schreiben();
+        if (!neuezeile()) {
+            // A region that ends with its line is closed by the end of a
+            // last line that has no line feed; anything else is left open.
+            if (schluss == "\n") return;
+            fehler(4, std::string(schluss));
+        }
+        zeilen.point = 0;
+    }
+}
+
+// After a control word: passes over the keywords that follow it, each at the
+// next run of letters whatever stands between, starting again with the first
+// keyword after every match.
+void schluesselwoerter() {
+    const std::vector<char>& bereich = hilfstabellen.keybereich;
+    const std::size_t maxkey = std::min(hilfstabellen.maxkey, bereich.size());
+    const std::string& linein = zeilen.linein;
+
+    // The first keyword at or after position, skipping the zero bytes of
+    // line ends and empty lines; maxkey when there is none.
+    auto naechstes = [&](std::size_t position) {
+        while (position < maxkey && bereich[position] == '\0') ++position;
+        return position;
+    };
+
+    for (;;) {
+        std::size_t buchstabe = zeilen.point;
+        while (buchstabe < linein.size() && !buchstabe_an(linein, buchstabe)) ++buchstabe;
+        const std::size_t abstand = buchstabe - zeilen.point;
+
+        bool gefunden = false;
+        for (std::size_t k = naechstes(0); k < maxkey;) {
+            // A keyword ends at its terminator, or at the end of the area when
+            // the file's last line had no line end.
+            const char* anfang = bereich.data() + k;
+            const char* null = static_cast<const char*>(std::memchr(anfang, '\0', maxkey - k));
+            const std::size_t laenge = null ? static_cast<std::size_t>(null - anfang) : maxkey - k;
+            const std::string_view wort(anfang, laenge);
+            if (beginnt_mit(linein, buchstabe, wort) && !buchstabe_an(linein, buchstabe + laenge)) {
+                zeilen.fertig.append(linein, zeilen.point, abstand + laenge);
+                zeilen.point = buchstabe + laenge;
+                gefunden = true;
+                break;
+            }
+            k = naechstes(k + laenge + 1);
+        }
+        if (!gefunden) return;
+    }
+}
+
+}  // namespace
+
+int ueberlesen() {
+    const auto anzahl = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(hilfstabellen.anzahl_befehle, 0)),
+        std::min(hilfstabellen.befehl1.size(), hilfstabellen.befehl2.size()));
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        std::string_view start = befehlstext(hilfstabellen.befehl1[i]);
+        // An empty start string would match everywhere without consuming anything.
+        if (!start.empty() && beginnt_mit(zeilen.linein, zeilen.point, start)) return static_cast<int>(i);
+    }
+    return hilfstabellen.anzahl_befehle;
+}
+
+void backslash() {
+    const std::string& linein = zeilen.linein;
+    const std::size_t p = zeilen.point;
+
+    // Nested input: \input and \include themselves, not \inputenc or \includeonly.
+    if (optionen.folgeinput == an &&
+        ((beginnt_mit(linein, p, "\\input") && !buchstabe_an(linein, p + 6)) ||
+         (beginnt_mit(linein, p, "\\include") && !buchstabe_an(linein, p + 8)))) {
+        neuerinput();
+        return;
+    }
+
+    // The letter ss stays in the word; a space after it belongs to the
+    // notation and so joins the word to the text after it.
+    if (beginnt_mit(linein, p, "\\ss") && !buchstabe_an(linein, p + 3)) {
+        const std::size_t laenge = (p + 3 < linein.size() && linein[p + 3] == ' ') ? 4 : 3;
+        zeilen.lineout.append(linein, p, laenge);
+        zeilen.point = p + laenge;
+        return;
+    }
+
+    // A region of the command table, copied unchecked up to its end string.
+    const int i = ueberlesen();
+    if (i < hilfstabellen.anzahl_befehle) {
+        kontrolle(zeilen.lineout);
+        schreiben();
+        const auto eintrag = static_cast<std::size_t>(i);
+        const std::string_view start = befehlstext(hilfstabellen.befehl1[eintrag]);
+        zeilen.fertig.append(start);
+        zeilen.point = p + start.size();
+        bereich_bis(befehlstext(hilfstabellen.befehl2[eintrag]));
+        return;
+    }
+
+    // A control word with the keywords that follow it.
+    if (buchstabe_an(linein, p + 1)) {
+        kontrolle(zeilen.lineout);
+        std::size_t ende = p + 1;
+        while (buchstabe_an(linein, ende)) ++ende;
+        zeilen.fertig.append(linein, p, ende - p);
+        zeilen.point = ende;
+        schluesselwoerter();
+        return;
+    }
+
+    // A control symbol. Accents, the ss notation \3, the hyphenation hint and
+    // the italic correction stay in the word; the others end the text before them.
+    if (p + 1 < linein.size()) {
+        const char zeichen = linein[p + 1];
+        if (std::string_view("\"'-/3^`").find(zeichen) != std::string_view::npos) {
+            zeilen.lineout.append(linein, p, 2);
+        } else {
+            kontrolle(zeilen.lineout);
+            zeilen.fertig.append(linein, p, 2);
+        }
+        zeilen.point = p + 2;
+        return;
+    }
+    kontrolle(zeilen.lineout);
+    zeilen.fertig += '\\';
+    zeilen.point = linein.size();
+}
+
+void dollar() {
+    kontrolle(zeilen.lineout);
+    schreiben();
+    const std::string_view schluss = beginnt_mit(zeilen.linein, zeilen.point, "$$") ? "$$" : "$";
+    zeilen.fertig.append(schluss);
+    zeilen.point += schluss.size();
+    bereich_bis(schluss);
+}
+
+void prozent() {
+    kontrolle(zeilen.lineout);
+    schreiben();
+    zeilen.fertig.append(zeilen.linein, zeilen.point, std::string::npos);
+    zeilen.point = zeilen.linein.size();
+}
 
 }  // namespace ww

@@ -18,6 +18,16 @@ extern Scannerzustand scanner;
 // fertig and empties the text.
 void kontrolle(std::string& text);
 
+// The next word of a text from pos on, decoded into wort: its span in the
+// text (anfang == ende == text.size() when no word is left) and whether an
+// accent in it is not one the decoders know.
+struct Wortspanne {
+    std::size_t anfang = 0;
+    std::size_t ende = 0;
+    bool unbekanntes_symbol = false;
+};
+Wortspanne wort_schneiden(const std::string& text, std::size_t pos, bool gtex);
+
 // Markup handlers, entered with point on a backslash, dollar or percent sign.
 void backslash();
 void dollar();

@@ -1,0 +1,92 @@
+#include "lists/listenbau.hpp"
+
+#include <algorithm>
+
+#include "lists/listen.hpp"
+#include "platform/zeichensatz.hpp"
+#include "scanner/alphabet.hpp"
+
+namespace ww {
+
+namespace {
+
+// Marks a character that code page 850 cannot write.
+constexpr int fremd = -1;
+
+// Reads the character at text[pos] as a code page 850 byte (or fremd) and
+// returns how many bytes it took.
+std::size_t naechstes_zeichen(std::string_view text, std::size_t pos, bool cp850, int& byte) {
+    if (cp850) {
+        byte = static_cast<unsigned char>(text[pos]);
+        return 1;
+    }
+    char32_t zeichen = 0;
+    const std::size_t laenge = utf8_dekodieren(text, pos, zeichen);
+    if (laenge == 0) {  // broken sequence: skip one byte, it spoils its run
+        byte = fremd;
+        return 1;
+    }
+    // Dashes, typographic quotes and spaces only separate words.
+    if (zeichen >= 0x2000 && zeichen <= 0x206F) {
+        byte = ' ';
+        return laenge;
+    }
+    byte = cp850_von(zeichen);
+    return laenge;
+}
+
+}  // namespace
+
+void woerter_sammeln(std::string_view text, bool cp850, std::vector<std::string>& woerter,
+                     Baustatistik& statistik) {
+    std::size_t pos = 0;
+    if (!cp850 && text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;  // byte order mark
+
+    std::string lauf;       // the run of letters being collected
+    bool verdorben = false; // the run holds a character outside code page 850
+    auto abschliessen = [&] {
+        if (verdorben) {
+            if (!lauf.empty()) ++statistik.zeichensatz;
+        } else if (lauf.size() == 1) {
+            ++statistik.einzeln;
+        } else if (lauf.size() > maxlisteneintrag) {
+            ++statistik.zu_lang;
+        } else if (!lauf.empty()) {
+            ++statistik.woerter;
+            woerter.push_back(lauf);
+        }
+        lauf.clear();
+        verdorben = false;
+    };
+
+    while (pos < text.size()) {
+        int byte = 0;
+        pos += naechstes_zeichen(text, pos, cp850, byte);
+        if (byte == fremd) {
+            verdorben = true;
+        } else if (neuisalpha(static_cast<unsigned char>(byte))) {
+            lauf += static_cast<char>(byte);
+        } else {
+            abschliessen();
+        }
+    }
+    abschliessen();
+}
+
+void woerter_ordnen(std::vector<std::string>& woerter) {
+    std::sort(woerter.begin(), woerter.end(), [](const std::string& a, const std::string& b) {
+        return sort_function(a.c_str(), b.c_str()) < 0;
+    });
+    woerter.erase(std::unique(woerter.begin(), woerter.end()), woerter.end());
+}
+
+std::string listentext(const std::vector<std::string>& woerter) {
+    std::string text;
+    for (const auto& w : woerter) {
+        text += w;
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace ww

@@ -1,0 +1,39 @@
+// Building word lists from UTF-8 word lists: every word is cut into runs of
+// letters the way the checker cuts running text, so each entry is a word the
+// checker can actually look up.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ww {
+
+// The longest entry written: 249 bytes per entry and line end while a list
+// is loaded, and the builder writes LF line ends.
+inline constexpr std::size_t maxlisteneintrag = 248;
+
+// What the cutting dropped, for the builder's report.
+struct Baustatistik {
+    std::size_t woerter = 0;       // runs kept (before duplicates are removed)
+    std::size_t einzeln = 0;       // runs of one letter (always known anyway)
+    std::size_t zeichensatz = 0;   // runs holding a character code page 850 lacks
+    std::size_t zu_lang = 0;       // runs longer than maxlisteneintrag
+};
+
+// Cuts text into runs of letters of the extended alphabet and appends the
+// runs of two or more letters to woerter, in code page 850. The text is
+// UTF-8 unless cp850 is set. A character that code page 850 cannot write
+// (or a broken UTF-8 sequence) spoils the run it stands in, which is
+// dropped whole rather than cut into misleading pieces.
+void woerter_sammeln(std::string_view text, bool cp850, std::vector<std::string>& woerter,
+                     Baustatistik& statistik);
+
+// Sorts the words in list order (sort_function) and removes duplicates.
+void woerter_ordnen(std::vector<std::string>& woerter);
+
+// The bytes of a list file: one entry per line, LF line ends.
+std::string listentext(const std::vector<std::string>& woerter);
+
+}  // namespace ww

@@ -1,0 +1,67 @@
+#include "messages/texte_liste.hpp"
+
+#include "messages/auswahl.hpp"
+
+namespace ww::texte {
+
+const char* const liste_hilfe = TEXT(
+    "Usage: wortwart-liste [--cp850] [-o LIST] [FILE...]\n"
+    "\n"
+    "Builds a word list for WORTWART from word lists with one word per line\n"
+    "(UTF-8, such as the files under /usr/share/dict). Without FILE, or for\n"
+    "FILE \"-\", standard input is read.\n"
+    "\n"
+    "Every word is cut at each character that is not a letter, as WORTWART\n"
+    "cuts running text (\"isn't\" gives \"isn\" and \"t\"). Runs of one letter are\n"
+    "dropped (WORTWART knows every one-letter word), and so is every run that\n"
+    "holds a character code page 850 cannot write. The rest is written in\n"
+    "code page 850, sorted, without duplicates, one entry per line.\n"
+    "\n"
+    "  -o LIST   write the list to LIST (replaced only once it is complete);\n"
+    "            without -o the list goes to standard output\n"
+    "  --cp850   the input files are in code page 850, not UTF-8\n"
+    "  --help    show this text\n"
+    "\n"
+    "Example, a user list from a file of your own words:\n"
+    "  wortwart-liste -o meine.lst meine-woerter.txt\n"
+    "  wortwart kapitel.tex meine.lst\n",
+    "Aufruf: wortwart-liste [--cp850] [-o LISTE] [DATEI...]\n"
+    "\n"
+    "Baut eine Wortliste f\x81r WORTWART aus Wortlisten mit einem Wort je Zeile\n"
+    "(UTF-8, etwa die Dateien unter /usr/share/dict). Ohne DATEI oder f\x81r\n"
+    "DATEI \"-\" wird die Standardeingabe gelesen.\n"
+    "\n"
+    "Jedes Wort wird an jedem Zeichen getrennt, das kein Buchstabe ist, so wie\n"
+    "WORTWART einen Text trennt (\"geht's\" ergibt \"geht\" und \"s\"). L\x84" "ufe\n"
+    "aus einem Buchstaben entfallen (WORTWART kennt jedes Wort aus einem\n"
+    "Buchstaben), ebenso jeder Lauf mit einem Zeichen, das Codepage 850 nicht\n"
+    "darstellen kann. Der Rest wird in Codepage 850 sortiert und ohne Doppelte\n"
+    "geschrieben, ein Eintrag je Zeile.\n"
+    "\n"
+    "  -o LISTE  schreibt die Liste nach LISTE (erst ersetzt, wenn sie fertig ist);\n"
+    "            ohne -o geht die Liste auf die Standardausgabe\n"
+    "  --cp850   die Eingabedateien sind in Codepage 850, nicht UTF-8\n"
+    "  --help    zeigt diesen Text\n"
+    "\n"
+    "Beispiel, eine Benutzerliste aus einer eigenen Wortdatei:\n"
+    "  wortwart-liste -o meine.lst meine-woerter.txt\n"
+    "  wortwart-de kapitel.tex meine.lst\n");
+
+const char* const liste_unbekannte_option =
+    TEXT("wortwart-liste: unknown option '%s' (see --help)\n",
+         "wortwart-liste: unbekannte Option '%s' (siehe --help)\n");
+const char* const liste_ohne_ziel =
+    TEXT("wortwart-liste: -o needs a file name\n", "wortwart-liste: -o braucht einen Dateinamen\n");
+const char* const liste_nicht_lesbar =
+    TEXT("wortwart-liste: cannot read '%s'\n", "wortwart-liste: '%s' ist nicht lesbar\n");
+const char* const liste_nicht_schreibbar =
+    TEXT("wortwart-liste: cannot write '%s'; nothing was replaced\n",
+         "wortwart-liste: '%s' kann nicht geschrieben werden; nichts wurde ersetzt\n");
+const char* const liste_leer =
+    TEXT("wortwart-liste: the input holds no word of two or more letters; no list written\n",
+         "wortwart-liste: die Eingabe enth\x84lt kein Wort aus zwei oder mehr Buchstaben; keine Liste geschrieben\n");
+const char* const liste_bericht =
+    TEXT("wortwart-liste: %zu entries; dropped: %zu runs of one letter, %zu runs outside code page 850, %zu too long\n",
+         "wortwart-liste: %zu Eintr\x84ge; entfallen: %zu L\x84" "ufe aus einem Buchstaben, %zu L\x84" "ufe au\xE1" "erhalb Codepage 850, %zu zu lang\n");
+
+}  // namespace ww::texte

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "driver/lauf.hpp"
+#include "lists/listen.hpp"
+#include "recognition/erkennung.hpp"
+#include "scanner/scanner.hpp"
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(WortSchneiden, WordsAndSpans) {
+    struct Fall { bool gtex; std::string text; const char* wort; std::string spanne; bool unbekannt; };
+    const Fall faelle[] = {
+        {true, "Stra\\ss e und", "Stra\xE1" "e", "Stra\\ss e", false},
+        {true, "Stra{\\ss}e.", "Stra\xE1" "e", "Stra{\\ss}e", false},
+        {true, "Stra\\3e", "Stra\xE1" "e", "Stra\\3e", false},
+        {true, "M\\\"uller, ", "M\x81ller", "M\\\"uller", false},
+        {true, "\\'el\\`eve", "\x82l\x8A" "ve", "\\'el\\`eve", false},
+        {true, "Gr\"o\"se ", "Gr\x94\xE1" "e", "Gr\"o\"se", false},
+        {false, "Gr\"o\"se ", "Gr", "Gr", false},
+        {true, "Auto\"-bahn", "Autobahn", "Auto\"-bahn", false},
+        {true, "\"Hallo ", "Hallo", "\"Hallo", false},
+        {true, "Hallo\" ", "Hallo", "Hallo", false},
+        {true, "Hallo\"", "Hallo", "Hallo\"", false},          // at the end of the text: not trimmed
+        {true, "\"`Wort", "", "\"", false},                   // opening quote: no letter
+        {true, "Wort\\-teil", "Wortteil", "Wort\\-teil", false},
+        {true, "Wort\\/} und", "Wort", "Wort", false},
+        {false, "Wort\\/} und", "Wort", "Wort", false},
+        {true, "{Wort} x", "Wort", "Wort", false},
+        {true, "Wort}", "Wort", "Wort}", false},
+        {true, "\\- x", "", "\\", false},
+        {true, "na\\\"ive ", "naive", "na\\\"ive", true},
+        {true, "Caf\\'{e} ", "Caf{e", "Caf\\'{e", true},
+        {true, "na\\\"", "na", "na\\\"", true},                 // accent at the very end
+        {true, "\\\"i\\\"a", "i\x84", "\\\"i\\\"a", true},      // one unknown accent is enough
+        {true, "don't", "don", "don", false},
+        {true, "ab\\", "ab", "ab\\", false},
+        {true, "  123, ;", "", "", false},
+        {true, "x\0yz"s, "x", "x", false},
+        {true, "\x01\xA1\xE1t"s, "\xE1t", "\xE1t", false},      // \xA1 is no letter
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text + (f.gtex ? " (gtex)" : ""));
+        ww::alles_zuruecksetzen();
+        const ww::Wortspanne s = ww::wort_schneiden(f.text, 0, f.gtex);
+        EXPECT_STREQ(ww::scanner.wort, f.wort);
+        EXPECT_EQ(f.text.substr(s.anfang, s.ende - s.anfang), f.spanne);
+        EXPECT_EQ(s.unbekanntes_symbol, f.unbekannt);
+    }
+}
+
+TEST(WortSchneiden, OverlongWordIsCutInTheBufferNotInTheSpan) {
+    ww::alles_zuruecksetzen();
+    const std::string text(400, 'a');
+    const ww::Wortspanne s = ww::wort_schneiden(text, 0, true);
+    EXPECT_EQ(s.ende, text.size());
+    EXPECT_EQ(std::strlen(ww::scanner.wort), ww::wortbreite - 1);
+}
+
+// Runs kontrolle in check mode, so every reported word lands in the check file.
+class Kontrolle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ww::alles_zuruecksetzen();
+        pruefdatei_ = std::tmpfile();
+        ASSERT_NE(pruefdatei_, nullptr);
+        ww::optionen.pruef = ww::an;
+        ww::dateien.prueffile = pruefdatei_;
+        ww::liste_aufbauen(ww::listen.standard,
+                           "Gr\x94\xE1" "e\nHaus\nM\x81ller\nStra\xE1" "e\nT\x81r\nWort\nhaus\nnaive\nund\n");
+    }
+    void TearDown() override { std::fclose(pruefdatei_); }
+
+    // The words reported, one a line; the output must be the text unchanged.
+    std::string pruefe(std::string text) {
+        const std::string vorher = text;
+        ww::zeilen.fertig = "<";
+        std::rewind(pruefdatei_);
+        const long anfang = std::ftell(pruefdatei_);
+        ww::kontrolle(text);
+        EXPECT_EQ(ww::zeilen.fertig, "<" + vorher);
+        EXPECT_TRUE(text.empty());
+        EXPECT_EQ(ww::scanner.wort[0], '\0');
+        const long ende = std::ftell(pruefdatei_);
+        std::string gemeldet(static_cast<std::size_t>(ende - anfang), '\0');
+        std::fseek(pruefdatei_, anfang, SEEK_SET);
+        const std::size_t gelesen = std::fread(gemeldet.data(), 1, gemeldet.size(), pruefdatei_);
+        EXPECT_EQ(gelesen, gemeldet.size());
+        std::rewind(pruefdatei_);
+        return gemeldet;
+    }
+    std::FILE* pruefdatei_ = nullptr;
+};
+
+TEST_F(Kontrolle, ReportsExactlyTheUnknownWordsInOrder) {
+    struct Fall { std::string text; const char* gemeldet; };
+    const Fall faelle[] = {
+        {"", ""},
+        {"  123, ;", ""},
+        {"Haus und Wort.", ""},
+        {"Stra\\ss e, Stra{\\ss}e und Stra\\3e", ""},
+        {"M\\\"uller und Gr\"o\"se", ""},
+        {"Xaus und Haus und Yort.", "Xaus\nYort\n"},
+        {"Und", ""},                                    // capital at a sentence start
+        {"Gr\\\"o\\ss e", ""},
+        {"na\\\"ive", "naive\n"},                        // unknown accent: reported, not looked up
+        {"Caf\\'{e}", "Caf{e\n"},
+        {"na\\\"", "na\n"},
+        {"don't", "don\n"},                             // "t" is one letter: known
+        {"Haus\0Xyz\0und"s, "Xyz\n"},                   // zero bytes are data between words
+        {"\"`Haus\"' und \\/ \"\"", ""},
+        {"{Wort}", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(pruefe(f.text), f.gemeldet);
+    }
+}
+
+TEST_F(Kontrolle, WithoutGermanNotationsTheQuoteSeparatesWords) {
+    ww::optionen.gtex = ww::aus;
+    EXPECT_EQ(pruefe("Gr\"o\"se"), "Gr\nse\n");
+}
+
+TEST_F(Kontrolle, UnknownWordKeepsItsFirstLetterAsWritten) {
+    EXPECT_EQ(pruefe("Xyz"), "Xyz\n");
+    EXPECT_STREQ(ww::erkennung.Gefunden[0], "");
+}
+
+TEST_F(Kontrolle, CompositionLeavesItsPartsForTheReport) {
+    EXPECT_EQ(pruefe("Xyzt\x81r"), "Xyzt\x81r\n");
+    EXPECT_STREQ(ww::erkennung.Gefunden[0], "T\x81r");
+    EXPECT_STREQ(ww::erkennung.Rest, "xyz");
+    // The next word starts from empty rows.
+    EXPECT_EQ(pruefe("Xyz"), "Xyz\n");
+    EXPECT_STREQ(ww::erkennung.Gefunden[0], "");
+}
+
+TEST_F(Kontrolle, CompoundsAreAnalysedUnlessEnglishWithoutGermanNotations) {
+    struct Fall { int englisch; int gtex; const char* gemeldet; };
+    for (const Fall f : {Fall{ww::aus, ww::an, ""}, Fall{ww::an, ww::an, ""}, Fall{ww::aus, ww::aus, ""},
+                         Fall{ww::an, ww::aus, "Hausund\n"}}) {
+        SCOPED_TRACE(testing::Message() << f.englisch << "/" << f.gtex);
+        ww::optionen.englisch = f.englisch;
+        ww::optionen.gtex = f.gtex;
+        EXPECT_EQ(pruefe("Hausund"), f.gemeldet);
+    }
+}
+
+TEST_F(Kontrolle, ProposalSettingSurvivesAnUnknownAccent) {
+    for (const int vorschlaege : {ww::an, ww::aus}) {
+        ww::optionen.vorschlaege = vorschlaege;
+        EXPECT_EQ(pruefe("na\\\"ive"), "naive\n");
+        EXPECT_EQ(ww::optionen.vorschlaege, vorschlaege);
+    }
+}
+
+}  // namespace

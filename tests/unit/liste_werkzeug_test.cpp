@@ -1,0 +1,202 @@
+// The list builder: cutting UTF-8 word lists into entries the checker can
+// look up, their order, and the default lists built from Debian's lists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "lists/listen.hpp"
+#include "lists/listenbau.hpp"
+#include "scanner/alphabet.hpp"
+
+namespace {
+
+std::vector<std::string> gesammelt(std::string_view text, bool cp850 = false) {
+    std::vector<std::string> woerter;
+    ww::Baustatistik statistik;
+    ww::woerter_sammeln(text, cp850, woerter, statistik);
+    return woerter;
+}
+
+using Woerter = std::vector<std::string>;
+
+TEST(Listenbau, CutsWordsAsTheCheckerCutsText) {
+    struct Fall { const char* name; std::string eingabe; Woerter erwartet; };
+    const Fall faelle[] = {
+        {"apostrophe", "isn't\n", {"isn"}},
+        {"hyphen", "E-Mail\n", {"Mail"}},
+        {"digits", "mp3player 2nd\n", {"mp", "player", "nd"}},
+        {"umlauts and sharp s", "Müller\nStraße\n", {"M\x81ller", "Stra\xE1" "e"}},
+        {"accented capitals", "Élan À\n", {"\x90lan"}},
+        {"cp850 letter outside the alphabet splits", "naïve façade\n", {"na", "ve", "fa", "ade"}},
+        {"character outside cp850 spoils its run", "Łódź Krakau\n", {"Krakau"}},
+        {"broken UTF-8 spoils its run", "Ha\xFFus Baum\n", {"Baum"}},
+        {"dashes and typographic quotes separate", "foo\u2013bar \u201Equote\u201C\n", {"foo", "bar", "quote"}},
+        {"byte order mark", "\xEF\xBB\xBFHaus\n", {"Haus"}},
+        {"CR LF lines and a last line without end", "Haus\r\nBaum\r\n\r\nDach", {"Haus", "Baum", "Dach"}},
+        {"nothing but separators", " 1, 2; -\n\n", {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(gesammelt(f.eingabe), f.erwartet);
+    }
+}
+
+TEST(Listenbau, ReadsCodePage850InputUnchanged) {
+    EXPECT_EQ(gesammelt("M\x81ller Stra\xE1" "e\n", true), (Woerter{"M\x81ller", "Stra\xE1" "e"}));
+    // Read as UTF-8, the same bytes are broken sequences.
+    EXPECT_EQ(gesammelt("M\x81ller\n", false), Woerter{});
+}
+
+TEST(Listenbau, CountsWhatItDrops) {
+    const std::string lang(ww::maxlisteneintrag + 1, 'x');
+    const std::string genau(ww::maxlisteneintrag, 'y');
+    std::vector<std::string> woerter;
+    ww::Baustatistik s;
+    ww::woerter_sammeln("a b Haus " + lang + " " + genau + " Łx\n", false, woerter, s);
+    EXPECT_EQ(woerter, (Woerter{"Haus", genau}));
+    EXPECT_EQ(s.woerter, 2u);
+    EXPECT_EQ(s.einzeln, 2u);
+    EXPECT_EQ(s.zu_lang, 1u);
+    EXPECT_EQ(s.zeichensatz, 1u);
+}
+
+TEST(Listenbau, SortsByUnsignedBytesWithoutDuplicates) {
+    Woerter w{"b\x84r", "Zebra", "ab", "\x84rger", "ab", "Zebra", "abc", "bar", "Ab"};
+    ww::woerter_ordnen(w);
+    EXPECT_EQ(w, (Woerter{"Ab", "Zebra", "ab", "abc", "bar", "b\x84r", "\x84rger"}));
+}
+
+TEST(Listenbau, WrittenListLoadsWithEveryEntryFindable) {
+    Woerter w{"dach", "Apfel", "baum", "Abc", "bein", "\x84rger", "Apfel"};
+    ww::woerter_ordnen(w);
+    const std::string text = ww::listentext(w);
+    EXPECT_EQ(text, "Abc\nApfel\nbaum\nbein\ndach\n\x84rger\n");
+    ww::Wortliste l;
+    ww::liste_aufbauen(l, text);
+    ASSERT_EQ(l.anzahl, 6);
+    for (std::int32_t i = 0; i < l.anzahl; ++i) EXPECT_EQ(l.eintrag(i), w[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(l.position['b'], 2);
+    EXPECT_EQ(l.position[0x84], 5);
+}
+
+// The standard lists that the build generates beside the programs.
+std::filesystem::path listenort() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin";
+}
+
+TEST(Standardlisten, AreSortedPlainAndLoadable) {
+    for (const char* name : {"wortwart.lst", "wortweng.lst"}) {
+        SCOPED_TRACE(name);
+        const auto pfad = listenort() / name;
+        if (!std::filesystem::exists(pfad)) GTEST_SKIP() << pfad << " was not generated";
+        std::ifstream datei(pfad, std::ios::binary);
+        std::ostringstream inhalt;
+        inhalt << datei.rdbuf();
+        ww::Wortliste l;
+        ww::liste_aufbauen(l, inhalt.str());
+        ASSERT_GT(l.anzahl, 10000);
+        for (std::int32_t i = 0; i < l.anzahl; ++i) {
+            const std::string_view e = l.eintrag(i);
+            ASSERT_GE(e.size(), 2u) << i;
+            ASSERT_LE(e.size(), ww::maxlisteneintrag) << i;
+            for (unsigned char c : e) ASSERT_TRUE(ww::neuisalpha(c)) << e;
+            if (i > 0) {
+                ASSERT_LT(ww::sort_function(l.eintrag(i - 1), l.eintrag(i)), 0) << e;
+            }
+        }
+        // Every entry lies in the index range of its first byte.
+        for (std::int32_t i = 0; i < l.anzahl; i += 997) {
+            const auto c = static_cast<unsigned char>(l.eintrag(i)[0]);
+            EXPECT_LE(l.position[c], i);
+            EXPECT_GE(c == 255 ? l.anzahl - 1 : l.position[c + 1u], i);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::string datei(const char* name) {
+    std::ifstream f(listenort() / name, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << f.rdbuf();
+    return inhalt.str();
+}
+
+std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    std::istringstream ein(text);
+    for (std::string zeile; std::getline(ein, zeile);) z.push_back(zeile);
+    return z;
+}
+
+// The hand-written tables keep the limits and orders the readers rely on.
+TEST(Tabellen, EndingFilesFitTheEndingTable) {
+    for (const char* name : {"wortwart.end", "wortweng.end"}) {
+        SCOPED_TRACE(name);
+        std::istringstream ein(datei(name));
+        std::vector<std::vector<std::string>> listen(1);
+        for (std::string t; ein >> t;) {
+            if (t[0] == '*') listen.emplace_back();
+            else listen.back().push_back(t[0] == '-' ? "" : t);
+        }
+        ASSERT_TRUE(listen.back().empty()) << "last list not closed by *";
+        listen.pop_back();
+        ASSERT_LE(listen.size(), static_cast<std::size_t>(ww::maxendungslisten));
+        ASSERT_GT(listen.size(), 8u);
+        for (const auto& l : listen) {
+            EXPECT_LE(l.size(), static_cast<std::size_t>(ww::maxendungen - 1));
+            for (const auto& e : l) EXPECT_LT(e.size(), ww::endungsbreite) << e;
+        }
+        // List 8 takes every infix the write-back adds, so it accepts the bare infix.
+        EXPECT_NE(std::find(listen[8].begin(), listen[8].end(), ""), listen[8].end());
+    }
+}
+
+TEST(Tabellen, PrefixFilesAreSortedLowerCaseWords) {
+    for (const char* name : {"wortwart.vor", "wortweng.vor"}) {
+        SCOPED_TRACE(name);
+        const auto z = zeilen(datei(name));
+        ASSERT_FALSE(z.empty());
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            ASSERT_FALSE(z[i].empty()) << "empty line " << i;
+            for (unsigned char c : z[i]) EXPECT_TRUE(ww::neuisalpha(c) && ww::neuislow(c)) << z[i];
+            if (i > 0) {
+                EXPECT_LT(ww::sort_function(z[i - 1].c_str(), z[i].c_str()), 0) << z[i];
+            }
+        }
+    }
+}
+
+TEST(Tabellen, KeywordsAreRunsOfAsciiLetters) {
+    const auto z = zeilen(datei("wortwart.key"));
+    ASSERT_GT(z.size(), 50u);
+    for (const auto& k : z) {
+        ASSERT_FALSE(k.empty());
+        for (char c : k) EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) << k;
+    }
+}
+
+TEST(Tabellen, EveryCommandRegionCanBeReached) {
+    std::vector<std::string> geoeffnet;
+    for (const auto& zeile : zeilen(datei("wortwart.dat"))) {
+        if (zeile.empty() || zeile[0] == '%') continue;
+        EXPECT_LE(zeile.size(), 248u);
+        std::istringstream ein(zeile);
+        std::string auf, zu;
+        ein >> auf >> zu;
+        EXPECT_LT(auf.size(), ww::befehlsbreite) << auf;
+        EXPECT_LT(zu.size(), ww::befehlsbreite) << zu;
+        EXPECT_EQ(auf[0], '\\') << auf;
+        // The first matching opening text wins: none may begin with an earlier one.
+        for (const auto& frueher : geoeffnet) EXPECT_NE(auf.rfind(frueher, 0), 0u) << auf << " hidden by " << frueher;
+        geoeffnet.push_back(auf);
+    }
+    EXPECT_GT(geoeffnet.size(), 30u);
+}
+
+}  // namespace

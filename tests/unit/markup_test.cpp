@@ -1,0 +1,332 @@
+// The markup handlers on single lines: what stays in the running text
+// (lineout), what is copied unchecked (fertig), and where point ends.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "driver/lauf.hpp"
+#include "driver/verschachtelung.hpp"
+#include "lists/listen.hpp"
+#include "scanner/scanner.hpp"
+
+namespace {
+
+// The running text collected before the markup: no letters, so checking
+// it only moves it to fertig, whatever the checker knows. Seeing it at the
+// front of fertig shows that the handler had the text before it checked.
+const std::string vorher = "1 ";
+
+// The keyword area as the loading builds it from a keyword file.
+void schluesselwoerter(const std::string& datei) {
+    auto& h = ww::hilfstabellen;
+    h.keybereich.clear();
+    for (char c : datei) h.keybereich.push_back(c == '\r' || c == '\n' ? '\0' : c);
+    h.maxkey = h.keybereich.size();
+    h.keybereich.push_back('A');
+    h.keybereich.push_back('\0');
+}
+
+void befehle(const std::vector<std::pair<std::string, std::string>>& eintraege) {
+    auto& h = ww::hilfstabellen;
+    h.befehl1.clear();
+    h.befehl2.clear();
+    for (const auto& [start, schluss] : eintraege) {
+        std::array<char, ww::befehlsbreite> a{};
+        std::array<char, ww::befehlsbreite> b{};
+        std::memcpy(a.data(), start.data(), start.size());
+        std::memcpy(b.data(), schluss.data(), schluss.size());
+        h.befehl1.push_back(a);
+        h.befehl2.push_back(b);
+    }
+    h.anzahl_befehle = static_cast<int>(eintraege.size());
+}
+
+class Markup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ww::alles_zuruecksetzen();
+        schluesselwoerter("");
+        befehle({});
+        // Written lines land here, so the handlers' writes go somewhere real.
+        ww::dateien.aus = std::tmpfile();
+        ASSERT_NE(ww::dateien.aus, nullptr);
+    }
+    void TearDown() override {
+        if (ww::dateien.aus) std::fclose(ww::dateien.aus);
+        ww::dateien.aus = nullptr;
+    }
+    // Runs one handler on linein at its first byte, with vorher pending.
+    static void starte(const std::string& zeile, void (*handler)()) {
+        ww::zeilen.linein = zeile;
+        ww::zeilen.point = 0;
+        ww::zeilen.lineout = vorher;
+        ww::zeilen.fertig.clear();
+        handler();
+    }
+};
+
+struct Fall {
+    const char* name;
+    std::string zeile;
+    std::string lineout;  // running text after the call
+    std::string fertig;   // unchecked output after the call
+    std::size_t point;
+};
+
+void pruefe(const Fall& f) {
+    EXPECT_EQ(ww::zeilen.lineout, f.lineout);
+    EXPECT_EQ(ww::zeilen.fertig, f.fertig);
+    EXPECT_EQ(ww::zeilen.point, f.point);
+}
+
+TEST_F(Markup, ControlWordsAndSymbols) {
+    const std::vector<Fall> faelle = {
+        // ss with a space keeps the space, so the word runs on past it
+        {"ss with space", "\\ss es", vorher + "\\ss ", "", 4},
+        {"ss before brace", "\\ss}", vorher + "\\ss", "", 3},
+        {"ss at end of text", "\\ss", vorher + "\\ss", "", 3},
+        {"ss before umlaut byte", "\\ss\x84", vorher + "\\ss", "", 3},
+        // a letter after ss makes it a control word of its own
+        {"sslash is a control word", "\\sslash x", "", vorher + "\\sslash", 7},
+        {"control word", "\\section{Einleitung}", "", vorher + "\\section", 8},
+        {"control word ends at non-ASCII", "\\emph\x81" "ber", "", vorher + "\\emph", 5},
+        {"accent stays in word", "\\\"a", vorher + "\\\"", "", 2},
+        {"acute", "\\'e", vorher + "\\'", "", 2},
+        {"circumflex", "\\^o", vorher + "\\^", "", 2},
+        {"grave", "\\`a", vorher + "\\`", "", 2},
+        {"ss as 3", "\\3e", vorher + "\\3", "", 2},
+        {"hyphenation hint", "\\-x", vorher + "\\-", "", 2},
+        {"italic correction", "\\/ ", vorher + "\\/", "", 2},
+        {"thin space", "\\,x", "", vorher + "\\,", 2},
+        {"line break", "\\\\x", "", vorher + "\\\\", 2},
+        {"escaped percent", "\\% x", "", vorher + "\\%", 2},
+        {"escaped dollar", "\\$x", "", vorher + "\\$", 2},
+        {"backslash before line feed", "\\\n", "", vorher + "\\\n", 2},
+        {"backslash before NUL", std::string("\\\0x", 3), "", vorher + std::string("\\\0", 2), 2},
+        {"backslash at end of text", "\\", "", vorher + "\\", 1},
+        // with following on these are no requests: a letter follows
+        {"inputenc", "\\inputenc{x}", "", vorher + "\\inputenc", 9},
+        {"includeonly", "\\includeonly{x}", "", vorher + "\\includeonly", 12},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        starte(f.zeile, ww::backslash);
+        pruefe(f);
+    }
+}
+
+TEST_F(Markup, InputIsAControlWordWhenFollowingIsOff) {
+    ww::optionen.folgeinput = ww::aus;
+    for (const std::string befehl : {"\\input", "\\include"}) {
+        SCOPED_TRACE(befehl);
+        starte(befehl + "{kap1}", ww::backslash);
+        pruefe({"", "", "", vorher + befehl, befehl.size()});
+        EXPECT_EQ(ww::verschachtelung.changeinput, ww::aus);
+    }
+}
+
+TEST_F(Markup, KeywordScan) {
+    // CR LF line ends, an empty line, and a last line without a line end
+    schluesselwoerter("itemize\r\nfigure\r\n\r\nhtbp\r\nitem\r\nend");
+    const std::vector<Fall> faelle = {
+        {"keyword with its brace", "\\begin{itemize}", "", vorher + "\\begin{itemize", 14},
+        {"several in a row", "\\begin{figure}[htbp] Bild", "", vorher + "\\begin{figure}[htbp", 19},
+        {"keyword followed by a letter", "\\begin{itemizex}", "", vorher + "\\begin", 6},
+        {"case sensitive", "\\begin{Itemize}", "", vorher + "\\begin", 6},
+        {"no keyword: title is text", "\\section{Einleitung}", "", vorher + "\\section", 8},
+        {"keyword at very end of text", "\\begin itemize", "", vorher + "\\begin itemize", 14},
+        {"keyword across a backslash", "\\begin{itemize}\\item Text", "", vorher + "\\begin{itemize}\\item", 20},
+        // the scan starts at the first keyword again after each match
+        {"earlier keyword after a later one", "\\x{htbp}{figure} y", "", vorher + "\\x{htbp}{figure", 15},
+        {"last keyword without line end", "\\x{end} y", "", vorher + "\\x{end", 6},
+        {"non-ASCII byte is no letter", "\\x{item\x84}", "", vorher + "\\x{item", 7},
+        {"no letters after the word", "\\x 12.", "", vorher + "\\x", 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        starte(f.zeile, ww::backslash);
+        pruefe(f);
+    }
+}
+
+TEST_F(Markup, EmptyKeywordAreaPassesNothing) {
+    for (const std::string datei : {"", "\r\n\r\n"}) {
+        schluesselwoerter(datei);
+        starte("\\begin{itemize}", ww::backslash);
+        pruefe({"", "", "", vorher + "\\begin", 6});
+    }
+}
+
+TEST_F(Markup, CommandTableLookup) {
+    befehle({{"\\verb|", "|"}, {"\\ver", "x"}, {"\\[", "\\]"}, {"\\label", ""}});
+    const struct {
+        std::string text;
+        int eintrag;
+    } faelle[] = {
+        {"\\verb|a|", 0},
+        {"\\verbatim", 1},  // a start string that is a prefix of a longer command matches it
+        {"\\vex", 4},
+        {"\\[ x \\]", 2},
+        {"\\label{x}", 3},
+        {"\\", 4},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        ww::zeilen.linein = f.text;
+        ww::zeilen.point = 0;
+        EXPECT_EQ(ww::ueberlesen(), f.eintrag);
+    }
+    // ueberlesen looks at point, not the start of the line
+    ww::zeilen.linein = "ab\\[";
+    ww::zeilen.point = 2;
+    EXPECT_EQ(ww::ueberlesen(), 2);
+}
+
+TEST_F(Markup, RegionsOnOneLine) {
+    befehle({{"\\[", "\\]"}, {"\\label", "\n"}, {"\\ss", "}"}});
+    schluesselwoerter("itemize\r\n");
+    // Text before a region is checked and written out before the region
+    // starts, so fertig holds only the region itself.
+    const std::vector<Fall> faelle = {
+        {"displayed formula", "\\[ x \\] y", "", "\\[ x \\]", 7},
+        {"region to line end", "\\label{x} y\n", "", "\\label{x} y\n", 12},
+        // the start string's own bytes are not searched for the end string
+        {"end search after start", "\\[\\]z", "", "\\[\\]", 4},
+        // the ss rule comes first; with a letter after it the table is asked
+        {"ss before table", "\\ss{}", vorher + "\\ss", "", 3},
+        {"table after ss with letter", "\\sslash}x", "", "\\sslash}", 8},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        starte(f.zeile, ww::backslash);
+        pruefe(f);
+    }
+}
+
+TEST_F(Markup, MathematicsOnOneLine) {
+    const std::vector<Fall> faelle = {
+        {"inline", "$a$$b$", "", "$a$", 3},
+        {"display with single dollar inside", "$$ x $ y $$z", "", "$$ x $ y $$", 11},
+        {"escaped dollar ends inline", "$a\\$ b", "", "$a\\$", 4},
+        {"percent inside is part of it", "$a%b$ c", "", "$a%b$", 5},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        starte(f.zeile, ww::dollar);
+        pruefe(f);
+    }
+}
+
+TEST_F(Markup, CommentRunsToLineEnd) {
+    starte("% a $ b \\x\r\n", ww::prozent);
+    pruefe({"", "", "", "% a $ b \\x\r\n", 12});
+    ww::zeilen.linein = "Text % Rest";
+    ww::zeilen.point = 5;
+    ww::zeilen.lineout.clear();
+    ww::zeilen.fertig.clear();
+    ww::prozent();
+    pruefe({"", "", "", "% Rest", 11});
+}
+
+}  // namespace
+
+namespace {
+
+std::string inhalt(std::FILE* datei) {
+    std::string text;
+    std::rewind(datei);
+    for (int c; (c = std::fgetc(datei)) != EOF;) text += static_cast<char>(c);
+    return text;
+}
+
+TEST_F(Markup, NestedInputTakesTheName) {
+    const struct {
+        const char* name;
+        std::string zeile;
+        std::string fertig;  // command and name, copied unchecked
+        std::string dateiname;
+        std::size_t point;
+    } faelle[] = {
+        {"braces", "\\input{kap1} x", "\\input{kap1", "kap1", 11},
+        {"include", "\\include{kap1}", "\\include{kap1", "kap1", 13},
+        {"blank and extension", "\\input kap1.tex\n", "\\input kap1.tex", "kap1.tex", 15},
+        {"blanks and braces mixed", "\\input { {kap1} ", "\\input { {kap1", "kap1", 14},
+        {"path", "\\input{../kap/eins}", "\\input{../kap/eins", "../kap/eins", 18},
+        {"carriage return ends the name", "\\input{kap1\r\n", "\\input{kap1", "kap1", 11},
+        {"empty braces", "\\input{}", "\\input{", "", 7},
+        // the command word runs to the first blank or brace, here the line end
+        {"line end after command", "\\input\n", "\\input\n", "", 7},
+        {"tab after command", "\\input\tkap1\n", "\\input\tkap1\n", "", 12},
+        {"end of text after command", "\\input", "\\input", "", 6},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ww::verschachtelung.changeinput = ww::aus;
+        starte(f.zeile, ww::backslash);
+        EXPECT_EQ(ww::zeilen.lineout, "");
+        EXPECT_EQ(ww::zeilen.fertig, vorher + f.fertig);
+        EXPECT_EQ(ww::verschachtelung.dummyname, f.dateiname);
+        EXPECT_EQ(ww::zeilen.point, f.point);
+        EXPECT_EQ(ww::verschachtelung.changeinput, ww::an);
+    }
+}
+
+TEST_F(Markup, SecondRequestInALineReplacesTheFirst) {
+    starte("\\input{a}\\input{b}", ww::backslash);
+    ASSERT_EQ(ww::zeilen.point, 8u);
+    ww::zeilen.lineout += "}";
+    ww::zeilen.point = 9;
+    ww::backslash();
+    EXPECT_EQ(ww::zeilen.fertig, vorher + "\\input{a}\\input{b");
+    EXPECT_EQ(ww::verschachtelung.dummyname, "b");
+}
+
+// Requests that are refused leave the current file as it was and report
+// in the log (and on standard error).
+TEST_F(Markup, RefusedRequestsKeepTheCurrentFile) {
+    const struct {
+        const char* name;
+        int tiefe;
+        std::string dateiname;
+        std::string log;
+    } faelle[] = {
+        {"fifth level", 4, "tief", "\nToo many nested input-files!\ntief will not be checked!\n"},
+        {"empty name", 0, "", "\nWarning: couldn't open !\n"},
+        {"empty name deep down", 3, "", "\nWarning: couldn't open !\n"},
+        // 246 characters and ".tex" do not fit in 249
+        {"name too long", 0, std::string(246, 'x'), "\nWarning: couldn't open " + std::string(246, 'x') + "!\n"},
+        {"only dots", 0, "..", "\nWarning: couldn't open ..!\n"},
+        {"itself", 1, "haupt.tex", "\nWarning: couldn't open haupt.tex!\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::FILE* log = std::tmpfile();
+        ASSERT_NE(log, nullptr);
+        ww::dateien.logfile = log;
+        ww::dateien.Name_eingabe = "haupt.tex";
+        ww::dateien.Name_ausgabe = "haupt.old";
+        ww::zeilen.zeile = 17;
+        ww::verschachtelung.rekur = f.tiefe;
+        ww::verschachtelung.dummyname = f.dateiname;
+        ww::verschachtelung.changeinput = ww::an;
+        std::FILE* aus = ww::dateien.aus;
+
+        testing::internal::CaptureStderr();
+        ww::changeeingabe();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), f.log);
+        EXPECT_EQ(inhalt(log), f.log);
+        EXPECT_EQ(ww::verschachtelung.changeinput, ww::aus);
+        EXPECT_EQ(ww::verschachtelung.rekur, f.tiefe);
+        EXPECT_EQ(ww::dateien.Name_eingabe, "haupt.tex");
+        EXPECT_EQ(ww::dateien.Name_ausgabe, "haupt.old");
+        EXPECT_EQ(ww::dateien.aus, aus);
+        EXPECT_EQ(ww::zeilen.zeile, 17);
+        std::fclose(log);
+        ww::dateien.logfile = nullptr;
+    }
+}
+
+}  // namespace

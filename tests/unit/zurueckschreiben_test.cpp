@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "driver/lauf.hpp"
+#include "lists/listen.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Tabelle = char (*)[ww::slotbreite];
+
+// Every test runs in a temporary directory of its own, the current
+// directory while it runs, because a list named without a directory has its
+// temporary file there.
+class Zurueckschreiben : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ww::alles_zuruecksetzen();
+        std::string muster = (fs::temp_directory_path() / "wortwart-rueck-XXXXXX").string();
+        ASSERT_NE(mkdtemp(muster.data()), nullptr);
+        verzeichnis_ = muster;
+        vorher_ = fs::current_path();
+        fs::current_path(verzeichnis_);
+    }
+
+    void TearDown() override {
+        fs::current_path(vorher_);
+        std::error_code fehler;
+        fs::permissions(verzeichnis_, fs::perms::owner_all, fs::perm_options::add, fehler);
+        fs::remove_all(verzeichnis_, fehler);
+        ww::alles_zuruecksetzen();
+    }
+
+    static void schreibe(const std::string& name, const std::string& inhalt) {
+        const fs::path pfad(name);
+        if (pfad.has_parent_path()) fs::create_directories(pfad.parent_path());
+        std::ofstream(name, std::ios::binary) << inhalt;
+    }
+
+    static std::string lies(const std::string& name) {
+        std::ifstream datei(name, std::ios::binary);
+        std::ostringstream inhalt;
+        inhalt << datei.rdbuf();
+        return inhalt.str();
+    }
+
+    static void nimm_auf(Tabelle tabelle, int& anzahl, const std::vector<std::string>& woerter) {
+        for (const auto& w : woerter) std::snprintf(tabelle[anzahl++], ww::slotbreite, "%s", w.c_str());
+    }
+
+    void benutzerliste(const std::string& name, const std::string& inhalt, const std::vector<std::string>& woerter) {
+        schreibe(name, inhalt);
+        ww::dateien.namespecial = name;
+        nimm_auf(ww::lauftabellen.aufgenommenspecial, ww::lauftabellen.anzahl_aufgenommenspecial, woerter);
+    }
+
+    fs::path verzeichnis_, vorher_;
+};
+
+struct Fall {
+    const char* was;
+    std::string alt;
+    std::vector<std::string> neu;
+    std::string erwartet;
+};
+
+TEST_F(Zurueckschreiben, StandardWriterMergesWithoutFolding) {
+    const Fall faelle[] = {
+        {"blank placeholder of a new supplement list vanishes", " \n", {"Zebra", "Apfel"}, "Apfel\nZebra\n"},
+        {"a word equal to an entry stands twice, the new one first", "Apfel\nBirne\nZwetschge\n", {"Birne"},
+         "Apfel\nBirne\nBirne\nZwetschge\n"},
+        {"class entries are never folded", "Baum\xF0\nBirke\n", {"Baumhaus"}, "Baumhaus\nBaum\xF0\nBirke\n"},
+        {"CR LF lines, empty lines and a last line without line end", "Apfel\r\n\r\nZebra", {"Mond"},
+         "Apfel\nMond\nZebra\n"},
+        {"every white space separates entries", "a\tb\vc\fd e\n", {"bb"}, "a\nb\nbb\nc\nd\ne\n"},
+        {"words after the last entry", "Apfel\n", {"Zebra", "Birne"}, "Apfel\nBirne\nZebra\n"},
+        {"capitals sort before small letters", "apfel\n", {"Zebra"}, "Zebra\napfel\n"},
+        {"letters above 127 sort after ASCII", "Masse\nMa\xE1" "e\n", {"Mazurka"}, "Masse\nMazurka\nMa\xE1" "e\n"},
+    };
+    for (const bool superviser : {false, true}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.was) + (superviser ? " (standard list)" : " (supplement list)"));
+            ww::optionen.superviser = superviser ? ww::an : ww::aus;
+            ww::dateien.listname = "standard.lst";
+            ww::dateien.ergname = "standard.erg";
+            const std::string& ziel = superviser ? ww::dateien.listname : ww::dateien.ergname;
+            const std::string& anderes = superviser ? ww::dateien.ergname : ww::dateien.listname;
+            schreibe(ziel, f.alt);
+            schreibe(anderes, "unberuehrt\n");
+            nimm_auf(ww::lauftabellen.aufgenommen, ww::lauftabellen.anzahl_aufgenommen, f.neu);
+            ww::schreibeaufgenommen();
+            EXPECT_EQ(lies(ziel), f.erwartet);
+            EXPECT_EQ(lies(anderes), "unberuehrt\n");
+            EXPECT_EQ(ww::lauftabellen.anzahl_aufgenommen, 0);
+            EXPECT_FALSE(fs::exists("wortwart.tmp"));
+        }
+    }
+}
+
+TEST_F(Zurueckschreiben, UserAndTextWritersFoldIntoClassAndMultiFormEntries) {
+    const Fall faelle[] = {
+        {"placeholder list keeps A first", "A\n", {"Zug", "Bahn"}, "A\nBahn\nZug\n"},
+        {"two words folded into one class entry", "Baum\xF0\n", {"Baumschule", "Baumhaus"},
+         "Baum,haus\xF6,\xF0,schule\xF6,\xA6\n"},
+        {"a word equal to the stem gives an empty infix", "Baum\xF0\n", {"Baum"}, "Baum,\xF6,\xF0,\xA6\n"},
+        {"a multi-form entry grows", "Baum,haus\xF6,\xF0,\xA6\n", {"Baumschule"},
+         "Baum,haus\xF6,\xF0,schule\xF6,\xA6\n"},
+        {"plain entries never fold", "Haus\n", {"Haust\x81r"}, "Haus\nHaust\x81r\n"},
+        {"an entry ending in a letter above the class bytes is plain", "Haus\xEB\n", {"Haus\xEB" "chen"},
+         "Haus\xEB\nHaus\xEB" "chen\n"},
+        {"words around a fold keep their places", "Ast\nBaum\xF0\nZweig\n", {"Blatt", "Baumhaus", "Aal"},
+         "Aal\nAst\nBaum,haus\xF6,\xF0,\xA6\nBlatt\nZweig\n"},
+        {"the fold is tried on the first entry not sorting before the word", "Baumarkt\nBaum\xF0\n", {"Baumhaus"},
+         "Baumarkt\nBaum,haus\xF6,\xF0,\xA6\n"},
+        {"a word sorting before an unrelated entry is not folded later", "Baumhaus\nBaum\xF0\n", {"Baumax"},
+         "Baumax\nBaumhaus\nBaum\xF0\n"},
+    };
+    for (const bool textliste : {false, true}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.was) + (textliste ? " (text list)" : " (user list)"));
+            ww::alles_zuruecksetzen();
+            if (textliste) {
+                schreibe("text.lst", f.alt);
+                ww::dateien.namespecial2 = "text.lst";
+                nimm_auf(ww::lauftabellen.aufgenommenspecial2, ww::lauftabellen.anzahl_aufgenommenspecial2, f.neu);
+                ww::schreibeaufgenommenspecial2();
+                EXPECT_EQ(ww::lauftabellen.anzahl_aufgenommenspecial2, 0);
+            } else {
+                benutzerliste("benutzer.lst", f.alt, f.neu);
+                ww::schreibeaufgenommenspecial();
+                EXPECT_EQ(ww::lauftabellen.anzahl_aufgenommenspecial, 0);
+            }
+            EXPECT_EQ(lies(textliste ? "text.lst" : "benutzer.lst"), f.erwartet);
+            EXPECT_FALSE(fs::exists("wortwart.tmp"));
+        }
+    }
+}
+
+TEST_F(Zurueckschreiben, FoldsStopAtTheLongestEntry) {
+    // A multi-form entry of 240 bytes; a fold adds the rest of the word and
+    // three bytes, and may make the entry 249 bytes long, not more.
+    const std::string lang = "Baum," + std::string(232, 'x') + "\xF6,\xA6";
+    ASSERT_EQ(lang.size(), 240u);
+
+    benutzerliste("benutzer.lst", lang + "\n", {"Baumabcdefg"});
+    ww::schreibeaufgenommenspecial();
+    const std::string gefaltet = lang.substr(0, 239) + "abcdefg\xF6,\xA6";
+    ASSERT_EQ(gefaltet.size(), 249u);
+    EXPECT_EQ(lies("benutzer.lst"), gefaltet + "\n");
+
+    // One byte more and the word stands as a plain entry. The entry has then
+    // been written, so a later word of the same stem is not folded either,
+    // although it would fit.
+    benutzerliste("benutzer.lst", lang + "\nZ\n", {"Baumb", "Baumabcdefgh"});
+    ww::schreibeaufgenommenspecial();
+    EXPECT_EQ(lies("benutzer.lst"), lang + "\nBaumabcdefgh\nBaumb\nZ\n");
+}
+
+TEST_F(Zurueckschreiben, LongOldEntriesAreCopiedWhole) {
+    const std::string lang(400, 'q');
+    benutzerliste("benutzer.lst", "A\n" + lang + "\n", {"B", "r"});
+    ww::schreibeaufgenommenspecial();
+    EXPECT_EQ(lies("benutzer.lst"), "A\nB\n" + lang + "\nr\n");
+}
+
+TEST_F(Zurueckschreiben, TableIsSortedInPlaceAndEmptied) {
+    benutzerliste("benutzer.lst", "A\n", {"zeta", "Beta", "\x84pfel", "alpha"});
+    std::strcpy(ww::lauftabellen.aufgenommenspecial[4], "frei");
+    ww::schreibeaufgenommenspecial();
+    const char* erwartet[] = {"Beta", "alpha", "zeta", "\x84pfel", "frei"};
+    for (int i = 0; i < 5; ++i) EXPECT_STREQ(ww::lauftabellen.aufgenommenspecial[i], erwartet[i]);
+    EXPECT_EQ(ww::lauftabellen.anzahl_aufgenommenspecial, 0);
+    EXPECT_EQ(lies("benutzer.lst"), "A\nBeta\nalpha\nzeta\n\x84pfel\n");
+}
+
+TEST_F(Zurueckschreiben, EmptyTableTouchesNothing) {
+    schreibe("benutzer.lst", "A\n");
+    ww::dateien.namespecial = "benutzer.lst";
+    testing::internal::CaptureStdout();
+    ww::schreibeaufgenommenspecial();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(lies("benutzer.lst"), "A\n");
+}
+
+TEST(Temporaername, ReplacesThePartAfterTheLastSlash) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"wortweng.erg", "wortwart.tmp"},
+        {"listen/benutzer.lst", "listen/wortwart.tmp"},
+        {"/a/b/c.lst", "/a/b/wortwart.tmp"},
+        {"a/b/", "a/b/wortwart.tmp"},
+        {"C:\\listen\\x.lst", "wortwart.tmp"},
+    };
+    for (const auto& [name, temp] : faelle) EXPECT_EQ(ww::maketempname(name), temp) << name;
+}
+
+TEST_F(Zurueckschreiben, TemporaryFileLiesInTheListsDirectory) {
+    // A leftover temporary file beside the list is replaced; one in the
+    // current directory is not touched.
+    schreibe("listen/wortwart.tmp", "alt\n");
+    schreibe("wortwart.tmp", "fremd\n");
+    benutzerliste("listen/benutzer.lst", "A\n", {"Wort"});
+    testing::internal::CaptureStdout();
+    ww::schreibeaufgenommenspecial();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nWriting words to userlist!\n");
+    EXPECT_EQ(lies("listen/benutzer.lst"), "A\nWort\n");
+    EXPECT_FALSE(fs::exists("listen/wortwart.tmp"));
+    EXPECT_EQ(lies("wortwart.tmp"), "fremd\n");
+}
+
+TEST_F(Zurueckschreiben, FailedRenameKeepsTheListAndDropsTheWords) {
+    // A directory under the temporary name makes the list impossible to
+    // move aside, for root as well.
+    struct Ziel {
+        const char* liste;
+        const char* sperre;
+    };
+    for (const Ziel z : {Ziel{"benutzer.lst", "wortwart.tmp"}, Ziel{"listen/benutzer.lst", "listen/wortwart.tmp"}}) {
+        SCOPED_TRACE(z.liste);
+        ww::alles_zuruecksetzen();
+        fs::create_directories(std::string(z.sperre) + "/inhalt");
+        benutzerliste(z.liste, "A\nBaum\xF0\n", {"Baumhaus"});
+        testing::internal::CaptureStderr();
+        ww::schreibeaufgenommenspecial();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "\nError while writing to userlist\nFile " + std::string(z.liste) + " is probably write protected!\n");
+        EXPECT_EQ(lies(z.liste), "A\nBaum\xF0\n");
+        EXPECT_EQ(ww::lauftabellen.anzahl_aufgenommenspecial, 0);
+        EXPECT_EQ(ww::listen.special.datei, nullptr);
+        EXPECT_TRUE(fs::is_directory(std::string(z.sperre) + "/inhalt"));
+    }
+}
+
+TEST_F(Zurueckschreiben, FailureMessagesNameEachList) {
+    struct Fall {
+        int superviser;
+        void (*schreiber)();
+        std::string erste_zeile;
+    };
+    const Fall faelle[] = {
+        {ww::an, ww::schreibeaufgenommen, "\nError while writing to the standardlist\n"},
+        {ww::aus, ww::schreibeaufgenommen, "\nError while writing to the standardlist!\n"},
+        {ww::aus, ww::schreibeaufgenommenspecial, "\nError while writing to userlist\n"},
+        {ww::aus, ww::schreibeaufgenommenspecial2, "\nError while writing to textliste\n"},
+    };
+    fs::create_directory("wortwart.tmp");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.erste_zeile);
+        ww::alles_zuruecksetzen();
+        ww::optionen.superviser = f.superviser;
+        ww::dateien.listname = ww::dateien.ergname = ww::dateien.namespecial = ww::dateien.namespecial2 = "liste";
+        schreibe("liste", "A\n");
+        nimm_auf(ww::lauftabellen.aufgenommen, ww::lauftabellen.anzahl_aufgenommen, {"x"});
+        nimm_auf(ww::lauftabellen.aufgenommenspecial, ww::lauftabellen.anzahl_aufgenommenspecial, {"x"});
+        nimm_auf(ww::lauftabellen.aufgenommenspecial2, ww::lauftabellen.anzahl_aufgenommenspecial2, {"x"});
+        testing::internal::CaptureStderr();
+        f.schreiber();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), f.erste_zeile + "File liste is probably write protected!\n");
+        EXPECT_EQ(lies("liste"), "A\n");
+    }
+}
+
+TEST_F(Zurueckschreiben, WriteProtectedListKeepsItsEntries) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
+    benutzerliste("benutzer.lst", "A\n", {"Wort"});
+    chmod("benutzer.lst", 0444);
+    testing::internal::CaptureStderr();
+    ww::schreibeaufgenommenspecial();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "\nError while writing to userlist\nFile benutzer.lst is probably write protected!\n");
+    EXPECT_EQ(lies("benutzer.lst"), "A\n");
+    EXPECT_EQ(ww::lauftabellen.anzahl_aufgenommenspecial, 0);
+}
+
+TEST_F(Zurueckschreiben, ListThatCannotBeReopenedEndsTheRun) {
+    // The list is gone: it can neither be moved aside nor opened again.
+    ww::dateien.namespecial = "fehlt.lst";
+    nimm_auf(ww::lauftabellen.aufgenommenspecial, ww::lauftabellen.anzahl_aufgenommenspecial, {"Wort"});
+    EXPECT_EXIT(ww::schreibeaufgenommenspecial(), testing::ExitedWithCode(1),
+                "Error while writing to userlist\nFile fehlt.lst is probably write protected!\n"
+                "Error when reopening fehlt.lst \n");
+}
+
+TEST_F(Zurueckschreiben, RewrittenListKeepsItsPermissions) {
+    benutzerliste("benutzer.lst", "A\n", {"Wort"});
+    chmod("benutzer.lst", 0640);
+    ww::schreibeaufgenommenspecial();
+    struct stat info;
+    ASSERT_EQ(stat("benutzer.lst", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(lies("benutzer.lst"), "A\nWort\n");
+}
+
+TEST_F(Zurueckschreiben, FullDiskLeavesTheOldListWhole) {
+    // A child process may write files of 1000 bytes at most; the new list
+    // is larger, so its writing fails part way.
+    std::string alt = "A\n";
+    for (int i = 0; i < 500; ++i) alt += "wort" + std::to_string(1000 + i) + "\n";
+    for (const bool text : {false, true}) {
+        SCOPED_TRACE(text ? "text list" : "user list");
+        ww::alles_zuruecksetzen();
+        schreibe("listen/liste.lst", alt);
+        const pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            std::FILE* fehler = std::freopen("fehler.txt", "w", stderr);
+            if (!fehler) _exit(3);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit grenze{1000, 1000};
+            setrlimit(RLIMIT_FSIZE, &grenze);
+            if (text) {
+                ww::dateien.namespecial2 = "listen/liste.lst";
+                nimm_auf(ww::lauftabellen.aufgenommenspecial2, ww::lauftabellen.anzahl_aufgenommenspecial2, {"neu"});
+                ww::schreibeaufgenommenspecial2();
+                _exit(ww::lauftabellen.anzahl_aufgenommenspecial2 == 0 ? 0 : 4);
+            }
+            ww::dateien.namespecial = "listen/liste.lst";
+            nimm_auf(ww::lauftabellen.aufgenommenspecial, ww::lauftabellen.anzahl_aufgenommenspecial, {"neu"});
+            ww::schreibeaufgenommenspecial();
+            _exit(ww::lauftabellen.anzahl_aufgenommenspecial == 0 ? 0 : 4);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(lies("listen/liste.lst") == alt) << "the old list was changed";
+        EXPECT_FALSE(fs::exists("listen/wortwart.tmp"));
+        EXPECT_EQ(lies("fehler.txt"), std::string(text ? "\nError while writing to textliste\n"
+                                                       : "\nError while writing to userlist\n") +
+                                          "File listen/liste.lst is probably write protected!\n");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> eintraege(const ww::Wortliste& l) {
+    std::vector<std::string> e;
+    for (std::int32_t i = 0; i < l.anzahl; ++i) e.emplace_back(l.eintrag(i));
+    return e;
+}
+
+TEST_F(Zurueckschreiben, RewrittenListIsReloaded) {
+    ww::liste_aufbauen(ww::listen.special, "A\nBaum\xF0\n");
+    benutzerliste("benutzer.lst", "A\nBaum\xF0\n", {"Zug", "Baumhaus"});
+    ww::schreibeaufgenommenspecial();
+    EXPECT_EQ(eintraege(ww::listen.special), (std::vector<std::string>{"A", "Baum,haus\xF6,\xF0,\xA6", "Zug"}));
+    EXPECT_EQ(ww::listen.special.position['B'], 1);
+    EXPECT_EQ(ww::listen.special.position['Z'], 2);
+    EXPECT_EQ(ww::listen.special.datei, nullptr);
+
+    // The supplement list stays a list of plain entries when reloaded.
+    ww::listen.erg.reset(true);
+    ww::dateien.ergname = "wortweng.erg";
+    schreibe("wortweng.erg", " \n");
+    nimm_auf(ww::lauftabellen.aufgenommen, ww::lauftabellen.anzahl_aufgenommen, {"zebra"});
+    ww::schreibeaufgenommen();
+    EXPECT_EQ(eintraege(ww::listen.erg), std::vector<std::string>{"zebra"});
+    EXPECT_TRUE(ww::listen.erg.nur_einfach);
+}
+
+TEST_F(Zurueckschreiben, ListMovedBackAfterAFailedWriteIsReloaded) {
+    // The loaded list is stale on purpose: after the failure it is read
+    // again from the old file.
+    ww::liste_aufbauen(ww::listen.special, "veraltet\n");
+    std::string alt = "A\n";
+    for (int i = 0; i < 500; ++i) alt += "wort" + std::to_string(1000 + i) + "\n";
+    benutzerliste("benutzer.lst", alt, {"neu"});
+    const auto bei_vollem_datentraeger = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit grenze{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &grenze);
+        ww::schreibeaufgenommenspecial();
+        const auto e = eintraege(ww::listen.special);
+        std::exit(e.size() == 501 && e.front() == "A" && e.back() == "wort1499" ? 0 : 1);
+    };
+    EXPECT_EXIT(bei_vollem_datentraeger(), testing::ExitedWithCode(0), "File benutzer.lst is probably write protected!");
+}
+
+}  // namespace

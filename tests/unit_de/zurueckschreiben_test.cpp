@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "driver/lauf.hpp"
+#include "lists/listen.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The German texts of the writers, for a list that cannot be moved aside
+// (a directory stands under the temporary name) and one that is gone.
+class ZurueckschreibenDeutsch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ww::alles_zuruecksetzen();
+        std::string muster = (fs::temp_directory_path() / "wortwart-rueck-de-XXXXXX").string();
+        ASSERT_NE(mkdtemp(muster.data()), nullptr);
+        verzeichnis_ = muster;
+        vorher_ = fs::current_path();
+        fs::current_path(verzeichnis_);
+    }
+    void TearDown() override {
+        fs::current_path(vorher_);
+        fs::remove_all(verzeichnis_);
+        ww::alles_zuruecksetzen();
+    }
+    fs::path verzeichnis_, vorher_;
+};
+
+TEST_F(ZurueckschreibenDeutsch, MessagesOfEveryWriter) {
+    struct Fall {
+        int superviser;
+        void (*schreiber)();
+        std::string start, erste_zeile;
+    };
+    const Fall faelle[] = {
+        {ww::an, ww::schreibeaufgenommen, "\nSchreibe die aufgenommenen W\x94rter in die Standardliste!\n",
+         "\nFehler beim Schreiben in Standardliste\n"},
+        {ww::aus, ww::schreibeaufgenommen, "\nSchreibe die aufgenommenen W\x94rter in die Standardliste!\n",
+         "\nFehler beim Schreiben in Standardliste!\n"},
+        {ww::aus, ww::schreibeaufgenommenspecial, "\nSchreibe die aufgenommenen W\x94rter in die Benutzerliste!\n",
+         "\nFehler beim Schreiben in Benutzerliste\n"},
+        {ww::aus, ww::schreibeaufgenommenspecial2, "\nSchreibe die aufgenommenen W\x94rter in die Textliste!\n",
+         "\nFehler beim Schreiben in Textliste\n"},
+    };
+    fs::create_directory("wortwart.tmp");
+    std::ofstream("liste") << "A\n";
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.erste_zeile);
+        ww::alles_zuruecksetzen();
+        ww::optionen.superviser = f.superviser;
+        ww::dateien.listname = ww::dateien.ergname = ww::dateien.namespecial = ww::dateien.namespecial2 = "liste";
+        ww::lauftabellen.anzahl_aufgenommen = ww::lauftabellen.anzahl_aufgenommenspecial =
+            ww::lauftabellen.anzahl_aufgenommenspecial2 = 1;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        f.schreiber();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  f.erste_zeile + "Datei liste m\x94glicherweise schreibgesch\x81tzt!\n");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), f.start);
+    }
+}
+
+TEST_F(ZurueckschreibenDeutsch, ListThatCannotBeReopened) {
+    ww::dateien.namespecial2 = "fehlt.lst";
+    ww::lauftabellen.anzahl_aufgenommenspecial2 = 1;
+    EXPECT_EXIT(ww::schreibeaufgenommenspecial2(), testing::ExitedWithCode(1),
+                "Fehler beim Wieder\x94" "ffnen von fehlt.lst \n");
+}
+
+}  // namespace

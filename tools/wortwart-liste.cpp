@@ -1,0 +1,99 @@
+// wortwart-liste: turns word lists with one word per line into a sorted
+// word list of the checker, in code page 850.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lists/listenbau.hpp"
+#include "messages/texte_liste.hpp"
+#include "platform/ausgabe.hpp"
+#include "platform/dateien.hpp"
+
+namespace {
+
+bool datei_lesen(const std::string& name, std::string& inhalt) {
+    std::FILE* f = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
+    if (f == nullptr) return false;
+    char puffer[65536];
+    std::size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) inhalt.append(puffer, n);
+    const bool gut = std::ferror(f) == 0;
+    if (f != stdin) std::fclose(f);
+    return gut;
+}
+
+bool alles_schreiben(std::FILE* f, const std::string& text) {
+    return std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0;
+}
+
+// Writes the list beside its target and renames it into place, so a list
+// that could not be written whole never replaces a good one.
+bool liste_ablegen(const std::string& ziel, const std::string& text) {
+    const std::string neu = ziel + ".neu";
+    std::FILE* f = std::fopen(neu.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool geschrieben = alles_schreiben(f, text);
+    const bool geschlossen = std::fclose(f) == 0;
+    if (!geschrieben || !geschlossen || !ww::umbenennen(neu, ziel)) {
+        ww::entfernen(neu);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> eingaben;
+    std::string ziel;
+    bool cp850 = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            ww::stdout_schreiben(ww::texte::liste_hilfe);
+            return 0;
+        }
+        if (arg == "--cp850") {
+            cp850 = true;
+        } else if (arg == "-o") {
+            if (i + 1 >= argc) {
+                ww::stderr_schreiben(ww::texte::liste_ohne_ziel);
+                return 1;
+            }
+            ziel = argv[++i];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            ww::stderr_printf(ww::texte::liste_unbekannte_option, argv[i]);
+            return 1;
+        } else {
+            eingaben.emplace_back(arg);
+        }
+    }
+    if (eingaben.empty()) eingaben.emplace_back("-");
+
+    std::vector<std::string> woerter;
+    ww::Baustatistik statistik;
+    for (const auto& name : eingaben) {
+        std::string inhalt;
+        if (!datei_lesen(name, inhalt)) {
+            ww::stderr_printf(ww::texte::liste_nicht_lesbar, name.c_str());
+            return 2;
+        }
+        ww::woerter_sammeln(inhalt, cp850, woerter, statistik);
+    }
+    ww::woerter_ordnen(woerter);
+    if (woerter.empty()) {  // a list file must hold at least one entry
+        ww::stderr_schreiben(ww::texte::liste_leer);
+        return 2;
+    }
+
+    const std::string text = ww::listentext(woerter);
+    const bool gut = ziel.empty() ? alles_schreiben(stdout, text) : liste_ablegen(ziel, text);
+    if (!gut) {
+        ww::stderr_printf(ww::texte::liste_nicht_schreibbar, ziel.empty() ? "-" : ziel.c_str());
+        return 2;
+    }
+    ww::stderr_printf(ww::texte::liste_bericht, woerter.size(), statistik.einzeln,
+                      statistik.zeichensatz, statistik.zu_lang);
+    return 0;
+}
