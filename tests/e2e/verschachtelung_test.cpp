@@ -312,4 +312,21 @@ TEST_F(Verschachtelung, DocumentWithTwoNestedFiles) {
     }
 }
 
+// A quit inside a nested file: the rest of it and of the enclosing file is
+// copied unchanged (through the umlaut translation), both are exchanged, a
+// file named in the rest is not followed, and the run ends with code 1.
+TEST_F(Verschachtelung, QuitInsideANestedFile) {
+    const std::string haupt = "aa \\input{kap1} bb\n" + umlaut + "\\input{kap2}\n";
+    const std::string kap1 = "cc\n" + umlaut;
+    platz.schreibe("haupt.tex", haupt);
+    platz.schreibe("kap1.tex", kap1);
+    platz.schreibe("kap2.tex", umlaut);
+    // ignore aa and bb, quit at cc
+    const e2e::Ergebnis e = platz.starte(e2e::englisch, {"haupt", "/u"}, "i\ni\nq\n");
+    EXPECT_EQ(e.code, 1) << e.fehler;
+    geprueft("haupt", haupt);
+    geprueft("kap1", kap1);
+    unberuehrt("kap2", umlaut);
+}
+
 }  // namespace
