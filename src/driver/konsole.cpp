@@ -1,11 +1,73 @@
-// Not built yet: placeholder bodies so that the programs link.
+// Console output of the dialogue. The English build writes words to
+// standard output; the German build writes them to the direct console in
+// the current colour, so that they stand out from the rest of the dialogue.
 #include "driver/konsole.hpp"
+
+#include <string>
+
+#include "driver/lauf.hpp"
+#include "messages/sprache.hpp"
 #include "platform/ausgabe.hpp"
 
 namespace ww {
 
-void ausgeben(std::string_view text) { stdout_schreiben(text); }
-void farbe_setzen(int) {}
-void farbe_normal() {}
+namespace {
+
+// The capital accented letters a plain console may not show, with the
+// accent character that spells them in TeX and their base letter.
+struct TeXbuchstabe {
+    unsigned char zeichen;
+    char akzent;
+    char grundbuchstabe;
+};
+constexpr TeXbuchstabe texbuchstaben[] = {
+    {0x90, '\'', 'E'}, {0xB5, '\'', 'A'}, {0xB6, '^', 'A'}, {0xB7, '`', 'A'}, {0xD2, '^', 'E'},
+    {0xD3, '"', 'E'},  {0xD4, '`', 'E'},  {0xE0, '\'', 'O'}, {0xE2, '^', 'O'}, {0xE3, '`', 'O'},
+    {0xE9, '\'', 'U'}, {0xEA, '^', 'U'}, {0xEB, '`', 'U'},
+};
+
+// The PC text-mode colours 0-7 in the order of the ANSI colour numbers;
+// 8-15 are their bright forms.
+constexpr int ansi_farbe[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+bool farben_zeigen() { return deutsche_fassung() && optionen.farben == an; }
+
+}  // namespace
+
+std::string in_tex_schreibweise(std::string_view text) {
+    std::string aus;
+    aus.reserve(text.size());
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        const TeXbuchstabe* treffer = nullptr;
+        for (const auto& t : texbuchstaben)
+            if (t.zeichen == b) treffer = &t;
+        if (treffer) {
+            aus += '\\';
+            aus += treffer->akzent;
+            aus += treffer->grundbuchstabe;
+        } else {
+            aus += c;
+        }
+    }
+    return aus;
+}
+
+void ausgeben(std::string_view text) {
+    const std::string aus = in_tex_schreibweise(text);
+    if (deutsche_fassung()) konsole_schreiben(aus);
+    else stdout_schreiben(aus);
+}
+
+void farbe_setzen(int farbe) {
+    if (!farben_zeigen() || farbe < 0 || farbe > 15) return;
+    const int nummer = (farbe < 8 ? 30 : 90) + ansi_farbe[farbe % 8];
+    konsole_steuerfolge("\x1b[" + std::to_string(nummer) + "m");
+}
+
+void farbe_normal() {
+    if (!farben_zeigen()) return;
+    konsole_steuerfolge("\x1b[0m");
+}
 
 }  // namespace ww

@@ -2,6 +2,7 @@
 // TeX notation, and the German build's colours.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace ww {
@@ -9,8 +10,11 @@ namespace ww {
 // Writes a text to the console, the thirteen capital accented letters as
 // a backslash, the accent character and the base letter.
 void ausgeben(std::string_view text);
+// The text as ausgeben writes it, without writing it.
+std::string in_tex_schreibweise(std::string_view text);
 
-// Colours of the German build (no-ops in the English build or with /a).
+// Colours of the German build, in the PC text-mode numbering (no-ops in
+// the English build, with /a, or when the direct console is no terminal).
 inline constexpr int farbe_vorschlag = 13;  // light magenta
 inline constexpr int farbe_ueberschrift = 2;  // green
 inline constexpr int farbe_wort = 3;  // cyan

@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +87,12 @@ Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std
         for (const auto& [name, wert] : umgebung) {
             if (wert.empty()) unsetenv(name.c_str());
             else setenv(name.c_str(), wert.c_str(), 1);
+        }
+        if (dateigrenze_ >= 0) {
+            // Ignored, SIGXFSZ lets the write fail instead of killing the program.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit grenze{static_cast<rlim_t>(dateigrenze_), static_cast<rlim_t>(dateigrenze_)};
+            setrlimit(RLIMIT_FSIZE, &grenze);
         }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(programm.c_str()));

@@ -42,8 +42,13 @@ public:
                     const std::string& eingabe = "",
                     const std::map<std::string, std::string>& umgebung = {}) const;
 
+    // Limits the size of every file the program writes (RLIMIT_FSIZE), as a
+    // full disk would; writes beyond it fail with EFBIG. Negative: no limit.
+    void dateigrenze(long bytes) { dateigrenze_ = bytes; }
+
 private:
     std::string pfad_;
+    long dateigrenze_ = -1;
 };
 
 inline const std::string englisch = WORTWART_EN;

@@ -342,3 +342,50 @@ TEST_F(Zurueckschreiben, FullDiskLeavesTheOldListWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> eintraege(const ww::Wortliste& l) {
+    std::vector<std::string> e;
+    for (std::int32_t i = 0; i < l.anzahl; ++i) e.emplace_back(l.eintrag(i));
+    return e;
+}
+
+TEST_F(Zurueckschreiben, RewrittenListIsReloaded) {
+    ww::liste_aufbauen(ww::listen.special, "A\nBaum\xF0\n");
+    benutzerliste("benutzer.lst", "A\nBaum\xF0\n", {"Zug", "Baumhaus"});
+    ww::schreibeaufgenommenspecial();
+    EXPECT_EQ(eintraege(ww::listen.special), (std::vector<std::string>{"A", "Baum,haus\xF6,\xF0,\xA6", "Zug"}));
+    EXPECT_EQ(ww::listen.special.position['B'], 1);
+    EXPECT_EQ(ww::listen.special.position['Z'], 2);
+    EXPECT_EQ(ww::listen.special.datei, nullptr);
+
+    // The supplement list stays a list of plain entries when reloaded.
+    ww::listen.erg.reset(true);
+    ww::dateien.ergname = "wortweng.erg";
+    schreibe("wortweng.erg", " \n");
+    nimm_auf(ww::lauftabellen.aufgenommen, ww::lauftabellen.anzahl_aufgenommen, {"zebra"});
+    ww::schreibeaufgenommen();
+    EXPECT_EQ(eintraege(ww::listen.erg), std::vector<std::string>{"zebra"});
+    EXPECT_TRUE(ww::listen.erg.nur_einfach);
+}
+
+TEST_F(Zurueckschreiben, ListMovedBackAfterAFailedWriteIsReloaded) {
+    // The loaded list is stale on purpose: after the failure it is read
+    // again from the old file.
+    ww::liste_aufbauen(ww::listen.special, "veraltet\n");
+    std::string alt = "A\n";
+    for (int i = 0; i < 500; ++i) alt += "wort" + std::to_string(1000 + i) + "\n";
+    benutzerliste("benutzer.lst", alt, {"neu"});
+    const auto bei_vollem_datentraeger = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit grenze{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &grenze);
+        ww::schreibeaufgenommenspecial();
+        const auto e = eintraege(ww::listen.special);
+        std::exit(e.size() == 501 && e.front() == "A" && e.back() == "wort1499" ? 0 : 1);
+    };
+    EXPECT_EXIT(bei_vollem_datentraeger(), testing::ExitedWithCode(0), "File benutzer.lst is probably write protected!");
+}
+
+}  // namespace

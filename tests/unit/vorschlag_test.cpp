@@ -1,0 +1,173 @@
+// Correction proposals: the distance measure and the proposal block, on
+// lists small enough to work the expected proposals out by hand.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "correction/korrektur.hpp"
+#include "dialoghilfe.hpp"
+#include "lists/listen.hpp"
+#include "recognition/erkennung.hpp"
+#include "scanner/scanner.hpp"
+
+namespace {
+
+void setze(char* ziel, std::size_t breite, const std::string& text) {
+    ASSERT_LT(text.size(), breite);
+    std::memcpy(ziel, text.c_str(), text.size() + 1);
+}
+
+void wort_setzen(const std::string& wort, const std::string& rest = "") {
+    setze(ww::scanner.wort, ww::wortbreite, wort);
+    setze(ww::erkennung.Rest, ww::teilbreite, rest);
+}
+
+void endungen_setzen(unsigned char klasse, std::initializer_list<const char*> endungen) {
+    auto& liste = ww::hilfstabellen.endungsliste[254 - klasse];
+    int i = 0;
+    for (const char* e : endungen) std::strcpy(liste[i++], e);
+    std::strcpy(liste[i], "*");
+}
+
+TEST(Sinnvoll, DistanceFromTheEndsAgainstTheThreshold) {
+    struct Fall { const char* wort; const char* rest; const char* form; int schwelle; int erwartet; };
+    const Fall faelle[] = {
+        {"Haus", "", "haus", 1, ww::an},       // case counts: one substitution
+        {"Haus", "", "Haus", 1, ww::an},
+        {"Haus", "", "hause", 1, ww::aus},     // distance 2
+        {"Haus", "", "hause", 2, ww::an},
+        {"abcdef", "", "abcxyz", 3, ww::an},   // distance 3
+        {"abcdef", "", "abwxyz", 3, ww::aus},  // distance 4
+        {"Hau", "", "Haus", 1, ww::an},        // one insertion at the end
+        {"ab", "", "ab", 3, ww::aus},          // a form of two characters is never offered
+        {"xyz", "", "ab", 3, ww::aus},
+        {"abc", "", "abd", 2, ww::an},
+        {"abc", "", "abd", 3, ww::aus},        // the longer word is no longer than the threshold
+        {"abcd", "", "ab", 3, ww::aus},        // the unknown word is the longer one, still only two characters offered
+        {"abcd", "", "abx", 3, ww::an},        // the unknown word is the longer one
+        // A composition is measured against its unknown first part as
+        // written at the start of the word.
+        {"Xausboot", "xaus", "Haus", 1, ww::an},
+        {"Xausboot", "xaus", "Hausboot", 3, ww::aus},
+        {"Xausboot", "", "Hausboot", 1, ww::an},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.wort) + "/" + f.rest + " ~ " + f.form + " t=" + std::to_string(f.schwelle));
+        ww::alles_zuruecksetzen();
+        wort_setzen(f.wort, f.rest);
+        EXPECT_EQ(ww::sinnvoll(f.form, f.schwelle), f.erwartet);
+    }
+}
+
+// Runs the proposal block and returns what it showed.
+std::string vorschlaege_zeigen() {
+    dialoghilfe::Bildschirm bildschirm;
+    ww::vorschlag();
+    return bildschirm.text();
+}
+
+TEST(Vorschlag, PlainEntriesAroundTheCentreUpToDistanceThree) {
+    struct Fall { std::int32_t mitte; std::string erwartet; };
+    // Entries 0-6; entry 6 is the list's last and never used.
+    const Fall faelle[] = {
+        {3, "Proposals for correction:\na) Baum, b) Baus, c) Haus, d) Maus\n"},  // Mausefalle too far
+        {0, "Proposals for correction:\na) Baum, b) Baus\n"},                   // Apfel too far
+        {5, "Proposals for correction:\na) Haus, b) Maus\n"},                   // Zaun is the last entry
+        {40, "Proposals for correction:\n\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.mitte);
+        ww::alles_zuruecksetzen();
+        ww::liste_aufbauen(ww::listen.standard, "Apfel\nBaum\nBaus\nHaus\nMausefalle\nMaus\nZaun\n");
+        ww::erkennung.aktpos = f.mitte;
+        wort_setzen("Hxus");
+        EXPECT_EQ(vorschlaege_zeigen(), f.erwartet);
+    }
+}
+
+TEST(Vorschlag, ClassEntriesTakeDistanceTwoOnlyWhenNoFormCameWithinOne) {
+    struct Fall { std::string wort; std::string erwartet; };
+    const Fall faelle[] = {
+        {"Hundez", "a) Hunde, b) Hundes, c) Hunden\n"},  // Hund (distance 2) left out
+        {"Hundxx", "a) Hund, b) Hunde, c) Hundes, d) Hunden\n"},
+        {"Katzen", "\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wort);
+        ww::alles_zuruecksetzen();
+        endungen_setzen(0xFE, {"", "e", "es", "en"});
+        ww::liste_aufbauen(ww::listen.standard, "Hund\xFE\nZ\n");
+        wort_setzen(f.wort);
+        EXPECT_EQ(vorschlaege_zeigen(), "Proposals for correction:\n" + f.erwartet);
+    }
+}
+
+TEST(Vorschlag, MultiFormEntryAtTheFarEdgeExpandsEveryVariant) {
+    ww::alles_zuruecksetzen();
+    endungen_setzen(0xF6, {"", "es"});
+    endungen_setzen(0xFE, {"", "e"});
+    ww::liste_aufbauen(ww::listen.standard, "Baum,haus\xF6,\xFE,\xA6\nBlumentopf\nBootshaken\nZ\n");
+    ww::erkennung.aktpos = 2;  // the multi-form entry is at offset -2
+    wort_setzen("Baume");
+    EXPECT_EQ(vorschlaege_zeigen(), "Proposals for correction:\na) Baum, b) Baume\n");
+
+    wort_setzen("Baumhauser");
+    EXPECT_EQ(vorschlaege_zeigen(), "Proposals for correction:\na) Baumhauses\n");
+}
+
+TEST(Vorschlag, EntriesThatSelectNoEndingListAreNotOffered) {
+    ww::alles_zuruecksetzen();
+    endungen_setzen(0xFE, {""});
+    // '1' is no class byte; list 14 (0xF0) was never filled; the
+    // multi-form entry's second variant ends in no class byte either.
+    ww::liste_aufbauen(ww::listen.standard, "Haus1\nHaus\xF0\nHaus,\xFE,x1,\xA6\nZ\n");
+    ww::erkennung.aktpos = 1;
+    wort_setzen("Haus");
+    EXPECT_EQ(vorschlaege_zeigen(), "Proposals for correction:\na) Haus\n");
+}
+
+TEST(Vorschlag, TwentyProposalsAtMostLabelledAToT) {
+    ww::alles_zuruecksetzen();
+    endungen_setzen(0xFD, {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l",
+                           "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x"});
+    ww::liste_aufbauen(ww::listen.standard, "Haus\xFD\nZ\n");
+    wort_setzen("Hausz");
+    std::string erwartet = "Proposals for correction:\n";
+    for (char c = 'a'; c <= 't'; ++c) erwartet += std::string(c == 'a' ? "" : ", ") + c + ") Haus" + c;
+    EXPECT_EQ(vorschlaege_zeigen(), erwartet + "\n");
+    EXPECT_EQ(ww::korrektur.anzahlvorschlaege, 20);
+    EXPECT_STREQ(ww::korrektur.vorschlagpuffer[19], "Haust");
+}
+
+TEST(Vorschlag, FormsLongerThanFortyNineCharactersAreNotOffered) {
+    ww::alles_zuruecksetzen();
+    const std::string lang49(49, 'a'), lang50(50, 'a');
+    ww::liste_aufbauen(ww::listen.standard, lang49 + "\n" + lang50 + "\nz\n");
+    wort_setzen(lang50);
+    EXPECT_EQ(vorschlaege_zeigen(), "Proposals for correction:\na) " + lang49 + "\n");
+    EXPECT_EQ(ww::korrektur.anzahlvorschlaege, 1);
+}
+
+TEST(Vorschlag, OneLinePerListInUseNumberedAcrossThem) {
+    ww::alles_zuruecksetzen();
+    endungen_setzen(0xFE, {"", "e"});
+    const std::string liste = " Haus\xFE\nHaus\xFE\nZ\n";
+    ww::liste_aufbauen(ww::listen.standard, liste);
+    ww::liste_aufbauen(ww::listen.special, liste);
+    ww::liste_aufbauen(ww::listen.special2, "Z\n");
+    ww::dateien.namespecial = "benutzer.lst";
+    ww::dateien.namespecial2 = "text.lst";
+    wort_setzen("Hause");
+    // The standard list expands both class entries; in the user list an
+    // entry starting with a blank is offered as it stands.
+    EXPECT_EQ(vorschlaege_zeigen(),
+              "Proposals for correction:\n"
+              "a)  Haus, b)  Hause, c) Haus, d) Hause\n"
+              "e)  Haus\xFE, f) Haus, g) Hause\n"
+              "\n");
+    EXPECT_EQ(ww::korrektur.anzahlvorschlaege, 7);
+    EXPECT_STREQ(ww::korrektur.vorschlagpuffer[4], " Haus\xFE");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// Reading lines in chunks, the output writer and the copy after a quit.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "correction/korrektur.hpp"
+#include "driver/ende.hpp"
+#include "driver/lauf.hpp"
+#include "driver/zeilenschleife.hpp"
+#include "temp_verzeichnis.hpp"
+
+namespace {
+
+class Zeilen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ww::alles_zuruecksetzen();
+        ww::optionen.batchmode = ww::an;  // no line counter on stdout
+    }
+    void TearDown() override {
+        if (ww::dateien.ein) std::fclose(ww::dateien.ein);
+        if (ww::dateien.aus) std::fclose(ww::dateien.aus);
+        ww::alles_zuruecksetzen();
+    }
+    static std::FILE* mit_inhalt(const std::string& inhalt) {
+        std::FILE* datei = std::tmpfile();
+        std::fwrite(inhalt.data(), 1, inhalt.size(), datei);
+        std::rewind(datei);
+        return datei;
+    }
+    static std::string inhalt_von(std::FILE* datei) {
+        std::fflush(datei);
+        std::rewind(datei);
+        std::string inhalt;
+        for (int c; (c = std::getc(datei)) != EOF;) inhalt += static_cast<char>(c);
+        return inhalt;
+    }
+};
+
+TEST_F(Zeilen, LongLinesArriveInChunksAndNulBytesAreData) {
+    const std::string lang(600, 'x');
+    const std::string nul("a\0b\r\n", 5);
+    ww::dateien.ein = mit_inhalt(lang + "\n" + nul + "ende");
+    std::vector<std::string> gelesen;
+    while (ww::neuezeile()) gelesen.push_back(ww::zeilen.linein);
+    const std::vector<std::string> erwartet = {std::string(249, 'x'), std::string(249, 'x'),
+                                               std::string(102, 'x') + "\n", nul, "ende"};
+    EXPECT_EQ(gelesen, erwartet);
+    // Every attempt counts, the one that finds the end too; linein keeps the last line.
+    EXPECT_EQ(ww::zeilen.zeile, 6);
+    EXPECT_EQ(ww::zeilen.linein, "ende");
+    EXPECT_EQ(ww::zeilen.lastline, "ende");
+}
+
+TEST_F(Zeilen, LineCounterEveryTenthReadUnlessBatchMode) {
+    ww::dateien.ein = mit_inhalt(std::string(25, '\n'));
+    ww::optionen.batchmode = ww::aus;
+    testing::internal::CaptureStdout();
+    while (ww::neuezeile()) {}
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[10][20]");
+    std::rewind(ww::dateien.ein);
+    ww::optionen.batchmode = ww::an;
+    testing::internal::CaptureStdout();
+    while (ww::neuezeile()) {}
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST_F(Zeilen, UmlautTranslationOnlyWithErsetz) {
+    const std::string text = "Gr\x94\xE1" "e \x84\x81\x8E\x99\x9A \x82t\xE9\r\n";
+    ww::dateien.aus = std::tmpfile();
+    ww::zeilen.fertig = text;
+    ww::schreiben();
+    EXPECT_TRUE(ww::zeilen.fertig.empty());
+    ww::optionen.ersetz = ww::an;
+    ww::zeilen.fertig = text;
+    ww::schreiben();
+    EXPECT_EQ(inhalt_von(ww::dateien.aus), text + "Gr\"o{\\ss}e \"a\"u\"A\"O\"U \x82t\xE9\r\n");
+    EXPECT_FALSE(ww::zeilen.schreibfehler);
+}
+
+TEST_F(Zeilen, FailedWritesAreNoticed) {
+    // Unbuffered, the failing write shows at once; buffered, at the close.
+    ww::dateien.aus = std::fopen("/dev/full", "w");
+    ASSERT_NE(ww::dateien.aus, nullptr);
+    std::setvbuf(ww::dateien.aus, nullptr, _IONBF, 0);
+    ww::zeilen.fertig = "text\n";
+    ww::schreiben();
+    EXPECT_TRUE(ww::zeilen.schreibfehler);
+    EXPECT_FALSE(ww::ausgabe_schliessen());
+
+    ww::zeilen.schreibfehler = false;
+    ww::dateien.aus = std::fopen("/dev/full", "w");
+    ww::zeilen.fertig = "text\n";
+    ww::schreiben();
+    EXPECT_FALSE(ww::ausgabe_schliessen());
+    EXPECT_EQ(ww::dateien.aus, nullptr);
+
+    ww::dateien.aus = std::tmpfile();
+    ww::zeilen.fertig = "text\n";
+    ww::schreiben();
+    EXPECT_TRUE(ww::ausgabe_schliessen());
+}
+
+class Schleife : public ::testing::Test {
+protected:
+    testhilfe::TempVerzeichnis platz;
+};
+
+// Opens the source and output in the directory and runs the loop there; the
+// loop ends the process.
+void laufe(const testhilfe::TempVerzeichnis& platz, bool abgebrochen, bool ersetz) {
+    if (chdir(platz.pfad().c_str()) != 0) std::_Exit(99);
+    ww::alles_zuruecksetzen();
+    ww::optionen.batchmode = ww::an;
+    ww::optionen.ersetz = ersetz ? ww::an : ww::aus;
+    ww::dateien.Name_eingabe = "text.tex";
+    ww::dateien.Name_ausgabe = "text.old";
+    ww::dateien.ein = std::fopen("text.tex", "rb+");
+    ww::dateien.aus = std::fopen("text.old", "wb+");
+    if (abgebrochen) ww::korrektur.abgebrochen = ww::an;
+    ww::zeilenschleife();
+}
+
+TEST_F(Schleife, RunsThroughAndExchanges) {
+    const std::string quelle = "eins $x$ \\zwei %drei\r\n\nlast";
+    platz.schreibe("text.tex", quelle);
+    EXPECT_EXIT(laufe(platz, false, false), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(platz.lies("text.tex"), quelle);
+    EXPECT_EQ(platz.lies("text.old"), quelle);
+}
+
+TEST_F(Schleife, AfterAQuitTheRestIsCopiedThroughTheWriterAndTheCodeIsOne) {
+    platz.schreibe("text.tex", "\x84\n\x94\n\x81");
+    EXPECT_EXIT(laufe(platz, true, true), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(platz.lies("text.tex"), "\"a\n\"o\n\"u");
+    EXPECT_EQ(platz.lies("text.old"), "\x84\n\x94\n\x81");
+}
+
+}  // namespace
