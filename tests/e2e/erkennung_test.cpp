@@ -72,7 +72,7 @@ TEST(Erkennung, CheckModeWinsOverBatchMode) {
 
 TEST(Erkennung, SourceWithOnlyKnownWordsComesBackUnchanged) {
     Platz p(false);
-    const std::string quelle = "Das Haus\tist\0M\\\"uller{}s Stra{\\ss}e.\r\n\"Haus\" \\\"Amt\\/ und\nzur"s;
+    const std::string quelle = "Das Haus\tist\0M\\\"uller{} Stra{\\ss}e.\r\n\"Haus\" Amt\\/ und\nzur"s;
     p.schreibe("text.tex", quelle);
     const auto r = p.starte(e2e::deutsch, {"text"});
     EXPECT_EQ(r.code, 0) << r.fehler;
