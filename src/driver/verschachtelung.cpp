@@ -50,10 +50,13 @@ void melden(const char* text) {
 }
 
 // Whether a name stands for a file that some level of the chain is still
-// reading or writing; opening it again would read a file while it is being
+// reading or writing, or for one of the program's own working files; opening it again would read a file while it is being
 // replaced, or make two levels write one ".old" file.
 bool schon_offen(const std::string& name) {
     const Verschachtelung& v = verschachtelung;
+    // The log grows while the run reads, and the exchange empties the
+    // temporary file: neither can be checked as a document.
+    if (gleiche_datei(name, "wortwart.log") || gleiche_datei(name, "wortwart.tmp")) return true;
     if (dieselbe_datei(name, dateien.Name_eingabe) || dieselbe_datei(name, dateien.Name_ausgabe)) return true;
     for (int k = 0; k < v.rekur; ++k) {
         if (dieselbe_datei(name, v.rekurinname[k]) || dieselbe_datei(name, v.rekuroutname[k])) return true;

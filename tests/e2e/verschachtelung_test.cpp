@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,7 @@ TEST_F(Verschachtelung, RefusedRequestsLeaveTheirFilesAlone) {
         {"itself", "\\input{haupt}\n", "\nWarning: couldn't open haupt.tex!\n"},
         {"its own output", "\\input{haupt.old}\n", "\nWarning: couldn't open haupt.old!\n"},
         {"a file with the same output", "\\input{haupt.ltx}\n", "\nWarning: couldn't open haupt.old!\n"},
+        {"the log", "\\input{wortwart.log}\n", "\nWarning: couldn't open wortwart.log!\n"},
         {"name too long", "\\input{" + lang + "}\n", "\nWarning: couldn't open " + erster_teil + "!\n"},
     };
     for (const auto& f : faelle) {
@@ -252,6 +254,80 @@ TEST_F(Verschachtelung, GermanBuildLines) {
     EXPECT_EQ(e.fehler, warnung);
     const std::string log = platz.lies("wortwart.log");
     EXPECT_NE(log.find(pruefe + warnung), std::string::npos) << log;
+}
+
+// The unknown-word reports of a batch run and the "Checking" lines of
+// nested files, in the order they came.
+std::vector<std::string> berichte(const std::string& ausgabe) {
+    std::vector<std::string> zeilen;
+    std::istringstream text(ausgabe);
+    for (std::string zeile; std::getline(text, zeile);) {
+        if (zeile.find("is unknown") != std::string::npos || zeile.rfind("Checking", 0) == 0) zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+// A small document with the usual markup and two nested files: only the
+// real unknown words are reported, in the order of the text, with line
+// numbers of their own file; every file stays byte for byte as it was.
+TEST_F(Verschachtelung, DocumentWithTwoNestedFiles) {
+    platz.schreibe_listen({
+        {"wortweng.lst", "Der\r\nEinleitung\r\nEins\r\nPunkt\r\nSchluss\r\nText\r\nZwei\r\nnach\r\nund\r\nvor\r\n"},
+        {"wortweng.end", ""},
+        {"wortweng.vor", ""},
+        {"wortwart.key", "itemize\r\n"},
+        {"wortwart.dat", "\\begin{verbatim} \\end{verbatim}\n"},
+    });
+    const std::string haupt =
+        "\\section{Einleitung}\r\n"
+        "Der Text $x^2 + \\alpha$ und\r\n"
+        "\\begin{itemize}\r\n"
+        "\\item Punkt $$ y = 1 $$ % Kommentar ohne Pruefung\r\n"
+        "\\end{itemize}\r\n"
+        "vor \\input{kap1} nach Fehla\r\n"
+        "\\include{kap2}\r\n"
+        "\\begin{verbatim}\r\nnicht geprueft\r\n\\end{verbatim}\r\n"
+        "Schluss Fehlr";
+    const std::string kap1 = "Eins Fehlb\r\nText\r\n";
+    const std::string kap2 = "% Kopf\r\nZwei Fehlc\r\n";
+    platz.schreibe("haupt.tex", haupt);
+    platz.schreibe("kap1.tex", kap1);
+    platz.schreibe("kap2.tex", kap2);
+    const e2e::Ergebnis e = pruefe({"/q"});
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(e.fehler, "");
+    const std::vector<std::string> erwartet = {
+        "Checking haupt.tex ",
+        "haupt.tex: Line 6: 'Fehla' is unknown",
+        "Checking kap1.tex ",
+        "kap1.tex: Line 1: 'Fehlb' is unknown",
+        "Checking kap2.tex ",
+        "kap2.tex: Line 2: 'Fehlc' is unknown",
+        "haupt.tex: Line 11: 'Fehlr' is unknown",
+    };
+    EXPECT_EQ(berichte(e.aus), erwartet) << e.aus;
+    for (const auto& [stamm, text] : {std::pair{"haupt", haupt}, std::pair{"kap1", kap1}, std::pair{"kap2", kap2}}) {
+        SCOPED_TRACE(stamm);
+        EXPECT_EQ(platz.lies(std::string(stamm) + ".tex"), text);
+        EXPECT_EQ(platz.lies(std::string(stamm) + ".old"), text);
+    }
+}
+
+// A quit inside a nested file: the rest of it and of the enclosing file is
+// copied unchanged (through the umlaut translation), both are exchanged, a
+// file named in the rest is not followed, and the run ends with code 1.
+TEST_F(Verschachtelung, QuitInsideANestedFile) {
+    const std::string haupt = "aa \\input{kap1} bb\n" + umlaut + "\\input{kap2}\n";
+    const std::string kap1 = "cc\n" + umlaut;
+    platz.schreibe("haupt.tex", haupt);
+    platz.schreibe("kap1.tex", kap1);
+    platz.schreibe("kap2.tex", umlaut);
+    // ignore aa and bb, quit at cc
+    const e2e::Ergebnis e = platz.starte(e2e::englisch, {"haupt", "/u"}, "i\ni\nq\n");
+    EXPECT_EQ(e.code, 1) << e.fehler;
+    geprueft("haupt", haupt);
+    geprueft("kap1", kap1);
+    unberuehrt("kap2", umlaut);
 }
 
 }  // namespace
