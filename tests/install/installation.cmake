@@ -7,8 +7,9 @@ if(NOT EXISTS "${BAUORT}/bin/wortweng.lst")
   return()  # ctest counts exit code 0 with this line as skipped, see SKIP_REGULAR_EXPRESSION
 endif()
 
-string(RANDOM LENGTH 8 zufall)
-set(ziel "${BAUORT}/installtest-${zufall}")
+# One fixed scratch folder in the build tree, emptied first, so a failed
+# run leaves at most this one behind.
+set(ziel "${BAUORT}/installtest")
 file(REMOVE_RECURSE "${ziel}")
 
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BAUORT}" --prefix "${ziel}/prefix"
