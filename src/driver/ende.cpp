@@ -116,6 +116,7 @@ bool ausgabe_schliessen() {
     } else if (!dateiaustausch(dateien.Name_eingabe, dateien.Name_ausgabe)) {
         endcode = 2;
     }
+    if (verschachtelung.fehlgeschlagen) endcode = 2;
     offsettabelle_freigeben();
     stdout_schreiben("\n");
     std::exit(endcode);

@@ -73,7 +73,9 @@ struct Verschachtelung {
     std::int32_t rekurzeile[maxrekur + 1] = {};
     bool rekurschreibfehler[maxrekur + 1] = {};
     std::string dummyname;
+    bool name_abgeschnitten = false;  // the name ran on past the end of its input chunk
     int changeinput = aus;
+    bool fehlgeschlagen = false;  // a nested output was not written whole or not exchanged
     void reset() { *this = Verschachtelung{}; }
 };
 

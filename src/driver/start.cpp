@@ -47,6 +47,9 @@ void pruefdatei_oeffnen(int& i, int argc, char** argv) {
     optionen.pruef = an;
     if (i + 1 >= argc) fehler(1, "");
     dateien.pruefname = argv[++i];
+    // Opening the check file empties it: never the source or its output.
+    if (gleiche_datei(dateien.pruefname, dateien.Name_eingabe) || gleiche_datei(dateien.pruefname, dateien.Name_ausgabe))
+        fehler(1, dateien.pruefname);
     dateien.prueffile = std::fopen(dateien.pruefname.c_str(), "w");
     if (!dateien.prueffile) fehler(1, dateien.pruefname);
 }

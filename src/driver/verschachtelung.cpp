@@ -12,6 +12,7 @@
 #include "driver/ende.hpp"
 #include "driver/lauf.hpp"
 #include "driver/start.hpp"
+#include "messages/texte_driver.hpp"
 #include "messages/texte_verschachtelung.hpp"
 #include "platform/ausgabe.hpp"
 #include "platform/dateien.hpp"
@@ -22,6 +23,17 @@ namespace ww {
 namespace {
 
 bool blank(char c) { return c == ' '; }
+
+bool namenszeichen(int c) { return c != EOF && c != ' ' && c != '}' && c != '\n' && c != '\r'; }
+
+// Whether a name that reaches the end of linein goes on in the next chunk
+// of an overlong line; such a name does not fit and must not be followed cut.
+bool geht_weiter(const std::string& linein) {
+    if (linein.size() < maxzeile || linein.back() == '\n' || !dateien.ein) return false;
+    const int c = std::getc(dateien.ein);
+    if (c != EOF) std::ungetc(c, dateien.ein);
+    return namenszeichen(c);
+}
 
 // Equal names, or two names of one existing file.
 bool dieselbe_datei(const std::string& a, const std::string& b) { return a == b || gleiche_datei(a, b); }
@@ -38,10 +50,13 @@ void melden(const char* text) {
 }
 
 // Whether a name stands for a file that some level of the chain is still
-// reading or writing; opening it again would read a file while it is being
+// reading or writing, or for one of the program's own working files; opening it again would read a file while it is being
 // replaced, or make two levels write one ".old" file.
 bool schon_offen(const std::string& name) {
     const Verschachtelung& v = verschachtelung;
+    // The log grows while the run reads, and the exchange empties the
+    // temporary file: neither can be checked as a document.
+    if (gleiche_datei(name, "wortwart.log") || gleiche_datei(name, "wortwart.tmp")) return true;
     if (dieselbe_datei(name, dateien.Name_eingabe) || dieselbe_datei(name, dateien.Name_ausgabe)) return true;
     for (int k = 0; k < v.rekur; ++k) {
         if (dieselbe_datei(name, v.rekurinname[k]) || dieselbe_datei(name, v.rekuroutname[k])) return true;
@@ -94,10 +109,11 @@ void neuerinput() {
     // The name ends at a blank, a closing brace or the line end; what
     // follows it goes back to the line loop.
     p = q;
-    while (q < linein.size() && !blank(linein[q]) && linein[q] != '}' && linein[q] != '\n' && linein[q] != '\r') ++q;
+    while (q < linein.size() && namenszeichen(static_cast<unsigned char>(linein[q]))) ++q;
     verschachtelung.dummyname.assign(linein, p, q - p);
     zeilen.fertig.append(verschachtelung.dummyname);
     zeilen.point = q;
+    verschachtelung.name_abgeschnitten = q == linein.size() && geht_weiter(linein);
 }
 
 void changeeingabe() {
@@ -114,7 +130,7 @@ void changeeingabe() {
     // that is open further up are refused; the current file goes on.
     std::string eingabe;
     std::string ausgabe;
-    if (v.dummyname.empty() || !quellnamen_bilden(v.dummyname, eingabe, ausgabe) ||
+    if (v.dummyname.empty() || v.name_abgeschnitten || !quellnamen_bilden(v.dummyname, eingabe, ausgabe) ||
         eingabe.size() > maxname || ausgabe.size() > maxname) {
         melden(texte::nicht_geoeffnet, v.dummyname);
         return;
@@ -154,27 +170,18 @@ void alteeingabe() {
     Verschachtelung& v = verschachtelung;
     if (v.rekur <= 0) return;
 
-    // An output that was not written whole never replaces its source. The
-    // failure is carried to the enclosing file, so the run does not end as
-    // if everything had been written.
-    bool unvollstaendig = zeilen.schreibfehler;
+    // An output that was not written whole never replaces its source. Such
+    // a level, like one that could not be exchanged, makes the run end with
+    // code 2 although the enclosing files go on.
     if (dateien.ein) std::fclose(dateien.ein);
-    if (dateien.aus) {
-        if (std::ferror(dateien.aus)) unvollstaendig = true;
-        if (std::fclose(dateien.aus) != 0) unvollstaendig = true;
-    }
     dateien.ein = nullptr;
-    dateien.aus = nullptr;
-
-    if (unvollstaendig) {
-        stderr_printf(texte::verschachtelt_unvollstaendig, dateien.Name_ausgabe.c_str(),
-                      dateien.Name_eingabe.c_str());
-    } else {
-        dateiaustausch(dateien.Name_eingabe, dateien.Name_ausgabe);
+    if (!ausgabe_schliessen()) {
+        stderr_printf(texte::ausgabe_unvollstaendig, dateien.Name_ausgabe.c_str(), dateien.Name_eingabe.c_str());
+        v.fehlgeschlagen = true;
+    } else if (!dateiaustausch(dateien.Name_eingabe, dateien.Name_ausgabe)) {
+        v.fehlgeschlagen = true;
     }
-
     zustand_zurueck();
-    if (unvollstaendig) zeilen.schreibfehler = true;
 }
 
 }  // namespace ww

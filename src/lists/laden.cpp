@@ -100,6 +100,7 @@ Antwort nachfragen(int welche) {
             stdout_schreiben(texte::liste_hilfe_mitte);
             stdout_schreiben(texte::liste_hilfe_ohne[welche]);
             stdout_schreiben(texte::liste_hilfe_ende);
+            stdout_leeren();  // the help stands above the next prompt on standard error
         }
     }
 }

@@ -11,8 +11,5 @@ const char* const nicht_geoeffnet =
     TEXT("\nWarning: couldn't open %s!\n", "\nWarnung: %s konnte nicht ge\x94" "ffnet werden!\n");
 const char* const pruefe_verschachtelt = TEXT("\nChecking %s \n", "\n\x9A" "berpr\x81" "fe %s \n");
 const char* const pruefe_verschachtelt_log = TEXT("Checking %s \n", "\n\x9A" "berpr\x81" "fe %s \n");
-const char* const verschachtelt_unvollstaendig =
-    TEXT("\nCouldn't write %s completely; %s is left unchanged!\n",
-         "\n%s konnte nicht vollst\x84" "ndig geschrieben werden; %s bleibt unver\x84" "ndert!\n");
 
 }  // namespace ww::texte

@@ -8,6 +8,5 @@ extern const char* const nicht_geprueft;          // "%s will not be checked!\n"
 extern const char* const nicht_geoeffnet;         // "\nWarning: couldn't open %s!\n"
 extern const char* const pruefe_verschachtelt;    // "\nChecking %s \n" on standard output
 extern const char* const pruefe_verschachtelt_log;  // the same line in the log
-extern const char* const verschachtelt_unvollstaendig;  // output incomplete, source kept
 
 }  // namespace ww::texte

@@ -142,6 +142,17 @@ TEST(Listen, EmptyListsKnowNoWords) {
     EXPECT_EQ(p.liste("wortweng.erg"), "");
 }
 
+// The user list found in the list directory is the one that takes up words.
+TEST(Listen, UserListFromTheListDirectoryReceivesTakenUpWords) {
+    Platz p;
+    p.schreibe("doc.tex", "fremd\n");
+    p.schreibe("listen/user.lst", "eigen\n");
+    const auto r = p.starte(e2e::englisch, {"doc", "user"}, "a\nu\n");
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    EXPECT_EQ(p.liste("user.lst"), "eigen\nfremd\n");
+    EXPECT_FALSE(p.gibt("user.lst"));
+}
+
 TEST(Listen, ANameWithADirectoryIsTriedOnlyAsGiven) {
     Platz p;
     p.schreibe("listen/unter/user.lst", "im verzeichnis\n");
@@ -156,12 +167,16 @@ TEST(Listen, ANameWithADirectoryIsTriedOnlyAsGiven) {
 TEST(Listen, ReadOnlyUserListIsLoadedAndLeftAlone) {
     if (als_root()) GTEST_SKIP() << "root can write a read-only file";
     Platz p;
-    p.schreibe("user.lst", "haus\n");
+    p.schreibe("user.lst", "eigen\n");
     fs::permissions(p.pfad() + "/user.lst", fs::perms::owner_read);
-    const auto r = p.starte(e2e::englisch, {"doc", "user"});
+    p.schreibe("doc.tex", "eigen fremd\n");
+    const auto r = p.starte(e2e::englisch, {"doc", "user"}, "a\n\n");
     EXPECT_EQ(r.code, 0) << r.fehler;
     EXPECT_EQ(r.fehler.find("exist"), std::string::npos) << r.fehler;
-    EXPECT_EQ(p.lies("user.lst"), "haus\n");
+    // The list is searched but not offered for taking up.
+    EXPECT_EQ((r.aus + r.fehler).find("'eigen'"), std::string::npos);
+    EXPECT_EQ((r.aus + r.fehler).find("(u)serlist"), std::string::npos);
+    EXPECT_EQ(p.lies("user.lst"), "eigen\n");
 }
 
 TEST(Listen, SupplementListInTheListDirectoryComesFirstThenTheCurrentOne) {

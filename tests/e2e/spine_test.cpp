@@ -2,6 +2,7 @@
 // the error exits and the usage and licence texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,11 +65,10 @@ TEST_F(Lauf, UsageTextOnNoArgumentAndOnTheHelpForms) {
     for (const std::string zeile :
          {"WORTWART  Quelle[.ext] [n] [list1.lst] [list2.lst] [/p] [/u] [/v] [/i] [/e] [/g] [/b] [/t] [/a] [/c FILENAME] [/q]\n\n",
           "\nF\x81hrt f\x81r den Text 'Quelle.ext' Rechtschreibkontrolle durch.\n",
-          "\n/ci schaltet", "\n/i schaltet Verfolgung von \\input - Befehlen ab.\n",
+          "\n/i schaltet Verfolgung von \\input - Befehlen ab.\n",
           "\n/a schaltet die Verwendung von Farben aus\n   (sinnvoll, wenn ANSI.SYS nicht installiert ist)\n",
           "\n/q gibt ohne Dialog Meldungen \x81" "ber unbekannte W\x94rter aus.\n"}) {
-        if (zeile == "\n/ci schaltet") EXPECT_EQ(de.fehler.find(zeile), std::string::npos);
-        else EXPECT_NE(de.fehler.find(zeile), std::string::npos) << zeile;
+        EXPECT_NE(de.fehler.find(zeile), std::string::npos) << zeile;
     }
     EXPECT_TRUE(endet_mit(de.fehler,
               "\nwortwart /l zeigt Informationen \x81" "ber die Software Lizenz an.\n\n\n"));
@@ -105,6 +105,28 @@ TEST_F(Lauf, AFileRunsThroughAndIsExchangedByteForByte) {
     EXPECT_EQ(platz.lies("brief.tex"), quelle);
     EXPECT_EQ(platz.lies("brief.old"), quelle);
     EXPECT_FALSE(platz.gibt("wortwart.tmp"));
+    EXPECT_EQ(platz.lies("wortwart.log").substr(0, 50), "This is WORTWART version 1.2 \nChecking brief.tex \n");
+}
+
+TEST_F(Lauf, GermanLogBeginsWithTheVersionAndTheSource) {
+    platz.schreibe("brief.tex", "1\n");
+    const auto e = platz.starte(e2e::deutsch, {"brief", "/q"});
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(platz.lies("wortwart.log").substr(0, 53),
+              "Dies ist WORTWART Version 1.2 \n\x9A" "berpr\x81" "fe brief.tex \n");
+}
+
+// Without SPELLPATH the lists beside the program serve (a copy of the
+// program, so the build's own lists stay untouched).
+TEST_F(Lauf, WithoutSpellpathTheListsBesideTheProgramServe) {
+    for (const auto& [name, inhalt] : e2e::minimal_listen(true, "A\n")) platz.schreibe("bin/" + name, inhalt);
+    const std::string programm = platz.pfad() + "/bin/wortwart";
+    std::filesystem::copy_file(e2e::englisch, programm);
+    platz.schreibe("t.tex", "1\n");
+    const auto e = platz.starte(programm, {"t", "/q"}, "", {{"SPELLPATH", ""}});
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_TRUE(platz.gibt("bin/wortweng.erg"));
+    EXPECT_FALSE(platz.gibt("listen/wortweng.erg"));
 }
 
 TEST_F(Lauf, NulBytesAndLongLinesReachTheOutput) {
@@ -259,6 +281,8 @@ TEST_F(Lauf, ErrorExitsWithTheirMessagesAndCodeTwo) {
          "Die Ausgabedatei alt.old konnte nicht ge\x94" "ffnet werden!\n"},
         {"check file not creatable", {"da", "/c", "nirgends/p.txt"}, "Couldn't open file 'nirgends/p.txt'!\n",
          "Die Datei 'nirgends/p.txt' konnte nicht ge\x94" "ffnet werden!\n"},
+        {"check file is the source", {"da", "/c", "da.tex"}, "Couldn't open file 'da.tex'!\n",
+         "Die Datei 'da.tex' konnte nicht ge\x94" "ffnet werden!\n"},
         {"check file missing", {"da", "/c"}, "Couldn't open file ''!\n",
          "Die Datei '' konnte nicht ge\x94" "ffnet werden!\n"},
         {"list name too long", {"da", std::string(246, 'l')}, "Couldn't open file '" + std::string(246, 'l') + ".lst'!\n",

@@ -296,6 +296,10 @@ TEST_F(Markup, RefusedRequestsKeepTheCurrentFile) {
         {"fifth level", 4, "tief", "\nToo many nested input-files!\ntief will not be checked!\n"},
         {"empty name", 0, "", "\nWarning: couldn't open !\n"},
         {"empty name deep down", 3, "", "\nWarning: couldn't open !\n"},
+        // 246 characters and ".tex" do not fit in 249
+        {"name too long", 0, std::string(246, 'x'), "\nWarning: couldn't open " + std::string(246, 'x') + "!\n"},
+        {"only dots", 0, "..", "\nWarning: couldn't open ..!\n"},
+        {"itself", 1, "haupt.tex", "\nWarning: couldn't open haupt.tex!\n"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

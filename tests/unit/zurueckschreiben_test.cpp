@@ -85,6 +85,7 @@ TEST_F(Zurueckschreiben, StandardWriterMergesWithoutFolding) {
          "Apfel\nMond\nZebra\n"},
         {"every white space separates entries", "a\tb\vc\fd e\n", {"bb"}, "a\nb\nbb\nc\nd\ne\n"},
         {"words after the last entry", "Apfel\n", {"Zebra", "Birne"}, "Apfel\nBirne\nZebra\n"},
+        {"an empty list", "", {"b", "a"}, "a\nb\n"},
         {"capitals sort before small letters", "apfel\n", {"Zebra"}, "Zebra\napfel\n"},
         {"letters above 127 sort after ASCII", "Masse\nMa\xE1" "e\n", {"Mazurka"}, "Masse\nMazurka\nMa\xE1" "e\n"},
     };
@@ -220,15 +221,21 @@ TEST_F(Zurueckschreiben, TemporaryFileLiesInTheListsDirectory) {
 
 TEST_F(Zurueckschreiben, FailedRenameKeepsTheListAndDropsTheWords) {
     // A directory under the temporary name makes the list impossible to
-    // move aside, for root as well.
+    // move aside, for root as well. A list that is itself named like the
+    // temporary file is never moved aside, as clearing the way would delete it.
     struct Ziel {
         const char* liste;
-        const char* sperre;
+        const char* sperre;  // directory made under the temporary name, or none
     };
-    for (const Ziel z : {Ziel{"benutzer.lst", "wortwart.tmp"}, Ziel{"listen/benutzer.lst", "listen/wortwart.tmp"}}) {
+    const Ziel ziele[] = {
+        {"benutzer.lst", "wortwart.tmp"},
+        {"listen/benutzer.lst", "listen/wortwart.tmp"},
+        {"andere/wortwart.tmp", nullptr},
+    };
+    for (const Ziel z : ziele) {
         SCOPED_TRACE(z.liste);
         ww::alles_zuruecksetzen();
-        fs::create_directories(std::string(z.sperre) + "/inhalt");
+        if (z.sperre) fs::create_directories(std::string(z.sperre) + "/inhalt");
         benutzerliste(z.liste, "A\nBaum\xF0\n", {"Baumhaus"});
         testing::internal::CaptureStderr();
         ww::schreibeaufgenommenspecial();
@@ -237,7 +244,9 @@ TEST_F(Zurueckschreiben, FailedRenameKeepsTheListAndDropsTheWords) {
         EXPECT_EQ(lies(z.liste), "A\nBaum\xF0\n");
         EXPECT_EQ(ww::lauftabellen.anzahl_aufgenommenspecial, 0);
         EXPECT_EQ(ww::listen.special.datei, nullptr);
-        EXPECT_TRUE(fs::is_directory(std::string(z.sperre) + "/inhalt"));
+        if (z.sperre) {
+            EXPECT_TRUE(fs::is_directory(std::string(z.sperre) + "/inhalt"));
+        }
     }
 }
 
@@ -339,6 +348,53 @@ TEST_F(Zurueckschreiben, FullDiskLeavesTheOldListWhole) {
                                                        : "\nError while writing to userlist\n") +
                                           "File listen/liste.lst is probably write protected!\n");
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> eintraege(const ww::Wortliste& l) {
+    std::vector<std::string> e;
+    for (std::int32_t i = 0; i < l.anzahl; ++i) e.emplace_back(l.eintrag(i));
+    return e;
+}
+
+TEST_F(Zurueckschreiben, RewrittenListIsReloaded) {
+    ww::liste_aufbauen(ww::listen.special, "A\nBaum\xF0\n");
+    benutzerliste("benutzer.lst", "A\nBaum\xF0\n", {"Zug", "Baumhaus"});
+    ww::schreibeaufgenommenspecial();
+    EXPECT_EQ(eintraege(ww::listen.special), (std::vector<std::string>{"A", "Baum,haus\xF6,\xF0,\xA6", "Zug"}));
+    EXPECT_EQ(ww::listen.special.position['B'], 1);
+    EXPECT_EQ(ww::listen.special.position['Z'], 2);
+    EXPECT_EQ(ww::listen.special.datei, nullptr);
+
+    // The supplement list stays a list of plain entries when reloaded.
+    ww::listen.erg.reset(true);
+    ww::dateien.ergname = "wortweng.erg";
+    schreibe("wortweng.erg", " \n");
+    nimm_auf(ww::lauftabellen.aufgenommen, ww::lauftabellen.anzahl_aufgenommen, {"zebra"});
+    ww::schreibeaufgenommen();
+    EXPECT_EQ(eintraege(ww::listen.erg), std::vector<std::string>{"zebra"});
+    EXPECT_TRUE(ww::listen.erg.nur_einfach);
+}
+
+TEST_F(Zurueckschreiben, ListMovedBackAfterAFailedWriteIsReloaded) {
+    // The loaded list is stale on purpose: after the failure it is read
+    // again from the old file.
+    ww::liste_aufbauen(ww::listen.special, "veraltet\n");
+    std::string alt = "A\n";
+    for (int i = 0; i < 500; ++i) alt += "wort" + std::to_string(1000 + i) + "\n";
+    benutzerliste("benutzer.lst", alt, {"neu"});
+    const auto bei_vollem_datentraeger = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit grenze{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &grenze);
+        ww::schreibeaufgenommenspecial();
+        const auto e = eintraege(ww::listen.special);
+        std::exit(e.size() == 501 && e.front() == "A" && e.back() == "wort1499" ? 0 : 1);
+    };
+    EXPECT_EXIT(bei_vollem_datentraeger(), testing::ExitedWithCode(0), "File benutzer.lst is probably write protected!");
 }
 
 }  // namespace
