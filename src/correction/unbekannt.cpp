@@ -103,7 +103,7 @@ void ueberschrift(int art) {
         if (deutsche_fassung()) {
             stdout_schreiben("\n");
             farbe_setzen(farbe_ueberschrift);
-            konsole_schreiben(formatiert(texte::ueberschrift_symbol, zeile));
+            direkt_schreiben(formatiert(texte::ueberschrift_symbol, zeile));
             farbe_normal();
             stdout_schreiben("\n");
         } else {
