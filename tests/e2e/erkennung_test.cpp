@@ -31,12 +31,12 @@ TEST(Erkennung, CheckModeWritesEveryUnknownWordInOrderAndKeepsTheSource) {
     const std::string quelle =
         "Das Haus ist M\\\"uller's Stra\\ss e. Xyz und xyz\r\n"
         "Die Haust\\\"ur zur Arbeitsamt-Verhaus geht\0ab.\r\n"s
-        "Gr\"o\"se, baume, baumes, Baum, na\\\"ive % Kommentar Qqq\r\n"
+        "Gr\"o\"se, baume, baumes, Baum, na\\\"ive na\\\"\\i ve % Kommentar Qqq\r\n"
         "$a + bb$ und \"`Haus\"' Xyz\r\n";
     p.schreibe("text.tex", quelle);
     const auto r = p.starte(e2e::deutsch, {"text", "/c", "neu.txt"});
     EXPECT_EQ(r.code, 0) << r.fehler;
-    EXPECT_EQ(p.lies("neu.txt"), "Xyz\nxyz\nDie\nab\nGr\x94\xE1" "e\nBaum\nnaive\nXyz\n");
+    EXPECT_EQ(p.lies("neu.txt"), "Xyz\nxyz\nDie\nab\nGr\x94\xE1" "e\nBaum\nnaive\nna\nve\nXyz\n");
     EXPECT_EQ(p.lies("text.tex"), quelle);
     EXPECT_EQ(r.aus.find("Xyz"), std::string::npos);
     EXPECT_EQ(p.lies("wortwart.log").find("Xyz"), std::string::npos);
@@ -78,6 +78,21 @@ TEST(Erkennung, SourceWithOnlyKnownWordsComesBackUnchanged) {
     EXPECT_EQ(r.code, 0) << r.fehler;
     EXPECT_EQ(p.lies("text.tex"), quelle);
     EXPECT_EQ(p.lies("text.old"), quelle);
+}
+
+TEST(Erkennung, DialogueReplacesExactlyTheWordsSpan) {
+    // Deleting takes the word's source text with its accents and leading
+    // quote, but not the trailing \/} or the quotes around it; a correction
+    // is checked in its turn before the rest of the line.
+    Platz p(false);
+    p.schreibe("text.tex", "Das Xyz und Zzz.\nM\\\"ullerx, \"Hallo und Qwort\\/} \"`Yy\"' Ende\n");
+    const auto r = p.starte(e2e::deutsch, {"text"}, "k\n\nHaus Qqq\nl\ni\nl\nl\nl\nl\nl\n");
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    EXPECT_EQ(p.lies("text.tex"), "Das Haus  und Zzz.\n,  und \\/} \"`\"' \n");
+    const std::string log = p.lies("wortwart.log");
+    EXPECT_NE(log.find("'Xyz' ist unbekannt! k \nZeile 1: 'Qqq' ist unbekannt! l Haus Qqq\nZeile 1: 'Zzz'"),
+              std::string::npos)
+        << log;
 }
 
 TEST(Erkennung, EnglishListsWithoutGermanNotationsSplitNoCompounds) {
