@@ -45,7 +45,10 @@ int klein(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 // German build: a 'q' pressed during the run asks whether to stop. The end
 // of standard input counts as "n", so the run goes on.
 void tastentest() {
-    if (!taste_gedrueckt()) return;
+    // Whether standard input is a terminal does not change during a run;
+    // asking once spares a system call on every line.
+    static const bool tastatur = eingabe_ist_terminal();
+    if (!tastatur || !taste_gedrueckt()) return;
     if (taste_ohne_echo() != 'q') return;
     for (;;) {
         stdout_schreiben(texte::abbrechen_frage);
@@ -101,20 +104,24 @@ bool neuezeile() {
     // Unsigned arithmetic: the counter wraps instead of overflowing.
     zeilen.zeile = static_cast<std::int32_t>(static_cast<std::uint32_t>(zeilen.zeile) + 1u);
     if (zeilen.zeile % 10 == 0 && optionen.batchmode != an) stdout_printf("[%i]", static_cast<int>(zeilen.zeile));
-    zeilen.lastline = zeilen.linein;
     kodierung_zeilenwechsel();
-    std::string neu;
+    // The line is read into a buffer kept from line to line, which then
+    // changes places with linein and lastline: no allocation per line.
+    static std::string neu;
+    neu.clear();
     if (kodierung.utf8) {
         utf8_zeile_lesen(dateien.ein, neu);
     } else {
+        std::FILE* ein = dateien.ein;
         while (neu.size() < maxzeile) {
-            const int c = std::getc(dateien.ein);
+            const int c = getc_unlocked(ein);
             if (c == EOF) break;
             neu += static_cast<char>(c);
             if (c == '\n') break;
         }
     }
     if (neu.empty()) {
+        zeilen.lastline = zeilen.linein;
         // A read error must not pass for the end of the file: the output
         // would lack the rest of the source and yet replace it.
         if (std::ferror(dateien.ein)) {
@@ -125,7 +132,8 @@ bool neuezeile() {
         }
         return false;
     }
-    zeilen.linein = std::move(neu);
+    zeilen.lastline.swap(zeilen.linein);
+    zeilen.linein.swap(neu);
     kodierung_zeile_gelesen();
     return true;
 }
