@@ -75,12 +75,21 @@ const char* tex_schreibweise(unsigned char c) {
     }
 }
 
+// The first backslash, dollar or percent sign from pos on. A plain loop:
+// find_first_of asks memchr about the three bytes for every byte of the line.
+std::size_t sonderzeichen_ab(const std::string& zeile, std::size_t pos) {
+    const char* z = zeile.data();
+    for (std::size_t i = pos; i < zeile.size(); ++i)
+        if (z[i] == '\\' || z[i] == '$' || z[i] == '%') return i;
+    return std::string::npos;
+}
+
 void verarbeiten() {
     zeilen.point = 0;
     zeilen.lineout.clear();
     // The handlers may read further lines: linein is looked at afresh each time.
     while (zeilen.point < zeilen.linein.size()) {
-        const std::size_t sonder = zeilen.linein.find_first_of("\\$%", zeilen.point);
+        const std::size_t sonder = sonderzeichen_ab(zeilen.linein, zeilen.point);
         if (sonder == std::string::npos) {
             zeilen.lineout.append(zeilen.linein, zeilen.point);
             zeilen.point = zeilen.linein.size();
@@ -113,12 +122,15 @@ bool neuezeile() {
         utf8_zeile_lesen(dateien.ein, neu);
     } else {
         std::FILE* ein = dateien.ein;
-        while (neu.size() < maxzeile) {
+        char puffer[maxzeile];
+        std::size_t n = 0;
+        while (n < maxzeile) {
             const int c = getc_unlocked(ein);
             if (c == EOF) break;
-            neu += static_cast<char>(c);
+            puffer[n++] = static_cast<char>(c);
             if (c == '\n') break;
         }
+        neu.assign(puffer, n);
     }
     if (neu.empty()) {
         zeilen.lastline = zeilen.linein;
