@@ -1,6 +1,7 @@
 // The unknown-word dialogue. Check mode and batch mode only report the
 // word and keep it in the text; otherwise the word is shown in its context
 // and the user decides what the output line receives in its place.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -247,6 +248,8 @@ char liste_waehlen() {
 
 void unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, int art) {
     // A copy: a correction checks other text while this word is still open.
+    anfang = std::min(anfang, text.size());
+    ende = std::clamp(ende, anfang, text.size());
     const std::string quelltext = text.substr(anfang, ende - anfang);
     if (optionen.pruef == an) {
         std::fputs(bericht(scanner.wort).c_str(), dateien.prueffile);

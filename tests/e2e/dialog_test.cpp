@@ -173,6 +173,32 @@ TEST(Dialog, UnknownPartOfACompositionIsTakenUp) {
     }
 }
 
+TEST(Dialog, TheFortiethWordTakenUpIsWrittenAtOnce) {
+    // 41 unknown words, one a line, each taken up into the user list.
+    std::string dokument, antworten;
+    std::vector<std::string> woerter;
+    for (char a = 'a'; a <= 'z' && woerter.size() < 41; ++a)
+        for (char b = 'a'; b <= 'b' && woerter.size() < 41; ++b) woerter.push_back(std::string("zq") + a + b);
+    for (const auto& w : woerter) {
+        dokument += w + "\n";
+        antworten += "a\nu\n";
+    }
+    Platz p(true, dokument);
+    p.schreibe("user.lst", "A\n");
+    const auto r = p.starte(e2e::englisch, {"doc", "user"}, antworten);
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    // Written after the 40th word, before the 41st is asked about, and the
+    // 41st at the end of the run.
+    const std::size_t geschrieben = r.aus.find("\nWriting words to userlist!\n");
+    ASSERT_NE(geschrieben, std::string::npos) << r.aus;
+    EXPECT_LT(r.aus.find("'" + woerter[39] + "' is unknown"), geschrieben);
+    EXPECT_GT(r.aus.find("'" + woerter[40] + "' is unknown"), geschrieben);
+    std::string erwartet = "A\n";
+    for (const auto& w : woerter) erwartet += w + "\n";
+    EXPECT_EQ(p.lies("user.lst"), erwartet);
+    EXPECT_EQ(p.lies("doc.tex"), dokument);
+}
+
 TEST(Dialog, QuitInTheMiddleOfALineIgnoresTheRestUnasked) {
     for (const bool englisch : {true, false}) {
         SCOPED_TRACE(bau(englisch));
@@ -244,16 +270,29 @@ TEST(Dialog, DeleteRemovesTheWordWithItsAccentNotation) {
     EXPECT_EQ(p.lies("doc.tex"), "the , sat\n");
 }
 
-TEST(Dialog, UnknownAccentOffersNoProposals) {
-    for (const bool englisch : {true, false}) {
-        SCOPED_TRACE(bau(englisch));
-        Platz p(englisch, "the hou\\\"ise sat\n");
-        // Only Enter is accepted for the correction: "a" asks again.
-        const auto r = p.starte(programm(englisch), {"doc"}, englisch ? "c\na\n\nhouse\n" : "k\na\n\nhouse\n");
+// A word with an unknown accent, and every word under /v, gets no
+// proposals, and the correction question then takes only Enter.
+TEST(Dialog, NoProposalsForUnknownAccentsAndUnderOptionV) {
+    struct Fall { bool englisch; std::string dokument; std::vector<std::string> optionen; std::string kopf; };
+    const Fall faelle[] = {
+        {true, "the hou\\\"ise sat\n", {}, "Word with unknown symbol in line 1:the hou"},
+        {false, "the hou\\\"ise sat\n", {}, "\n\nthe hou"},
+        {true, "the hovse sat\n", {"/v"}, "\nUnknown word in line 1:\nthe hovse"},
+        {false, "the hovse sat\n", {"/v"}, "\nUnbekanntes Wort in Zeile 1:\nthe hovse"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(bau(f.englisch) + f.dokument);
+        Platz p(f.englisch, f.dokument);
+        std::vector<std::string> argumente = {"doc"};
+        argumente.insert(argumente.end(), f.optionen.begin(), f.optionen.end());
+        // "a" is asked again, Enter leads to the typed correction.
+        const auto r = p.starte(programm(f.englisch), argumente, f.englisch ? "c\na\n\nhouse\n" : "k\na\n\nhouse\n");
         EXPECT_EQ(r.code, 0) << r.fehler;
         EXPECT_EQ(p.lies("doc.tex"), "the house sat\n");
-        EXPECT_NE(r.aus.find(englisch ? "Word with unknown symbol in line 1:the hou" : "\n\nthe hou"), std::string::npos) << r.aus;
-        EXPECT_EQ(r.aus.find(englisch ? "Proposals" : "Korrekturvorschl"), std::string::npos) << r.aus;
+        EXPECT_NE(r.aus.find(f.kopf), std::string::npos) << r.aus;
+        EXPECT_EQ(r.aus.find(f.englisch ? "Proposals for correction:" : "Korrekturvorschl\x84ge:"), std::string::npos) << r.aus;
+        const std::string frage = f.englisch ? "by hand:\n?" : "einzugeben:\n?";
+        EXPECT_NE(r.aus.find(frage + "\n" + (f.englisch ? "Press" : "Dr")), std::string::npos) << r.aus;
     }
 }
 
@@ -284,6 +323,7 @@ struct Schritt {
 };
 
 struct Terminalergebnis {
+    bool ohne_terminal = false;  // this machine gave no pseudo-terminal
     int code = -1;
     std::string bildschirm;
 };
@@ -291,11 +331,13 @@ struct Terminalergebnis {
 // Runs a program on a pseudo-terminal that is its controlling terminal,
 // standard input, output and error.
 Terminalergebnis am_terminal(const e2e::Arbeitsplatz& platz, const std::string& programm,
-                             const std::vector<std::string>& argumente, const std::vector<Schritt>& schritte) {
+                             const std::vector<std::string>& argumente, const std::vector<Schritt>& schritte,
+                             const std::string& sprache = "") {
     Terminalergebnis ergebnis;
     const int herr = posix_openpt(O_RDWR | O_NOCTTY);
     if (herr < 0 || grantpt(herr) != 0 || unlockpt(herr) != 0) {
-        ADD_FAILURE() << "no pseudo-terminal";
+        if (herr >= 0) close(herr);
+        ergebnis.ohne_terminal = true;
         return ergebnis;
     }
     const std::string knecht = ptsname(herr);
@@ -319,6 +361,7 @@ Terminalergebnis am_terminal(const e2e::Arbeitsplatz& platz, const std::string& 
         unsetenv("LC_ALL");
         unsetenv("LC_CTYPE");
         unsetenv("LANG");
+        if (!sprache.empty()) setenv("LANG", sprache.c_str(), 1);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(programm.c_str()));
         for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
@@ -326,7 +369,12 @@ Terminalergebnis am_terminal(const e2e::Arbeitsplatz& platz, const std::string& 
         execv(programm.c_str(), argv.data());
         _exit(127);
     }
-    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    using uhr = std::chrono::steady_clock;
+    const auto frist = uhr::now() + std::chrono::seconds(30);
+    // An answer typed just before the program dropped type-ahead is lost;
+    // a screen that stays still after typing means it waits: type again.
+    auto zuletzt_gewachsen = uhr::now();
+    int wiederholt = 0;
     for (;;) {
         while (schritt < schritte.size()) {
             const std::size_t p = ergebnis.bildschirm.find(schritte[schritt].warte_auf, gesehen);
@@ -337,19 +385,31 @@ Terminalergebnis am_terminal(const e2e::Arbeitsplatz& platz, const std::string& 
             const std::string& text = schritte[schritt].tippe;
             if (write(herr, text.data(), text.size()) < 0) break;
             ++schritt;
+            wiederholt = 0;
         }
-        if (std::chrono::steady_clock::now() > frist) {
+        if (uhr::now() > frist) {
             kill(kind, SIGKILL);
             ADD_FAILURE() << "the program did not finish; screen:\n" << ergebnis.bildschirm;
             break;
+        }
+        if (schritt > 0 && wiederholt < 3 && uhr::now() - zuletzt_gewachsen > std::chrono::seconds(3)) {
+            const std::string& text = schritte[schritt - 1].tippe;
+            if (write(herr, text.data(), text.size()) < 0) break;
+            ++wiederholt;
+            zuletzt_gewachsen = uhr::now();
         }
         pollfd p{herr, POLLIN, 0};
         if (poll(&p, 1, 100) <= 0) continue;
         char puffer[4096];
         const ssize_t n = read(herr, puffer, sizeof puffer);
-        if (n > 0) ergebnis.bildschirm.append(puffer, static_cast<std::size_t>(n));
-        else if (n < 0 && errno == EINTR) continue;
-        else break;  // EIO: the program has closed the terminal
+        if (n > 0) {
+            ergebnis.bildschirm.append(puffer, static_cast<std::size_t>(n));
+            zuletzt_gewachsen = uhr::now();
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;  // EIO: the program has closed the terminal
+        }
     }
     int status = 0;
     waitpid(kind, &status, 0);
@@ -373,6 +433,7 @@ TEST(Terminal, GermanColoursAndNoneWithOptionA) {
         if (ohne_farben) argumente.push_back("/a");
         const auto r = am_terminal(p, e2e::deutsch, argumente,
                                    {{"(Q)uit? \r\n i\r?", "i\n"}, {"(Q)uit? \r\n i\r?", "i\n"}});
+        if (r.ohne_terminal) GTEST_SKIP() << "no pseudo-terminal";
         EXPECT_EQ(r.code, 0) << r.bildschirm;
         const std::string& b = r.bildschirm;
         if (ohne_farben) {
@@ -399,9 +460,23 @@ TEST(Terminal, GermanColoursAndNoneWithOptionA) {
 TEST(Terminal, EnglishBuildShowsNoColours) {
     Platz p(true, "the hovse sat\n");
     const auto r = am_terminal(p, e2e::englisch, {"doc"}, {{"(q)uit? \r\n i\r?", "i\n"}});
+    if (r.ohne_terminal) GTEST_SKIP() << "no pseudo-terminal";
     EXPECT_EQ(r.code, 0) << r.bildschirm;
     EXPECT_EQ(r.bildschirm.find("\x1b["), std::string::npos) << r.bildschirm;
     EXPECT_NE(r.bildschirm.find("'hovse' is unknown!"), std::string::npos) << r.bildschirm;
+}
+
+TEST(Terminal, AUtf8TerminalGetsAndGivesUtf8) {
+    Platz p(false, "the hovse sat\n");
+    const auto r = am_terminal(p, e2e::deutsch, {"doc"},
+                               {{"(Q)uit? \r\n i\r?", "k\n"}, {"einzugeben:\r\n?", "\n"}, {"Korrektur: \r\n", "\xc3\xa4\n"}},
+                               "de_DE.UTF-8");
+    if (r.ohne_terminal) GTEST_SKIP() << "no pseudo-terminal";
+    EXPECT_EQ(r.code, 0) << r.bildschirm;
+    EXPECT_NE(r.bildschirm.find("Korrekturvorschl\xc3\xa4ge:"), std::string::npos) << r.bildschirm;
+    // The text and the log keep code page 850.
+    EXPECT_EQ(p.lies("doc.tex"), "the \x84 sat\n");
+    EXPECT_EQ(p.dialoglog(), "\nZeile 1: 'hovse' ist unbekannt! k \x84");
 }
 
 TEST(Terminal, GermanAbortKeyDuringTheRun) {
@@ -420,6 +495,7 @@ TEST(Terminal, GermanAbortKeyDuringTheRun) {
         SCOPED_TRACE(f.name);
         Platz p(false, "the sat\nthe zork\n");
         const auto r = am_terminal(p, e2e::deutsch, {"doc"}, f.schritte);
+        if (r.ohne_terminal) GTEST_SKIP() << "no pseudo-terminal";
         EXPECT_EQ(r.code, f.code) << r.bildschirm;
         EXPECT_EQ(p.lies("doc.tex"), "the sat\nthe zork\n");
         EXPECT_EQ(p.dialoglog().find("zork") != std::string::npos, f.dialog) << r.bildschirm;
