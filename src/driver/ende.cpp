@@ -23,6 +23,8 @@ const std::string tempname = "wortwart.tmp";
 // words are then merged once only.
 bool aufgenommene_geschrieben = false;
 
+Beender ersatz = nullptr;
+
 void aufgenommene_schreiben() {
     if (aufgenommene_geschrieben) return;
     aufgenommene_geschrieben = true;
@@ -73,6 +75,15 @@ bool beiseite_legen(const std::string& eingabe, const std::string& ausgabe, std:
 
 }  // namespace
 
+void beender_setzen(Beender beender) { ersatz = beender; }
+
+[[noreturn]] void beenden(int code) {
+    if (ersatz) ersatz(code);
+    std::exit(code);
+}
+
+void ende_zuruecksetzen() { aufgenommene_geschrieben = false; }
+
 bool dateiaustausch(const std::string& eingabe, const std::string& ausgabe) {
     std::string temp;
     if (!beiseite_legen(eingabe, ausgabe, temp)) {
@@ -119,7 +130,7 @@ bool ausgabe_schliessen() {
     if (verschachtelung.fehlgeschlagen) endcode = 2;
     offsettabelle_freigeben();
     stdout_schreiben("\n");
-    std::exit(endcode);
+    beenden(endcode);
 }
 
 [[noreturn]] void fehler(int nummer, const std::string& text) {
@@ -127,37 +138,37 @@ bool ausgabe_schliessen() {
     stderr_printf(bekannt ? texte::fehler_text[nummer] : texte::fehler_sonst, text.c_str());
     aufgenommene_schreiben();
     offsettabelle_freigeben();
-    std::exit(2);
+    beenden(2);
 }
 
 [[noreturn]] void abbruch(const std::string& meldung) {
     stderr_schreiben(meldung);
     aufgenommene_schreiben();
     offsettabelle_freigeben();
-    std::exit(2);
+    beenden(2);
 }
 
 [[noreturn]] void anleitung() {
     stderr_schreiben(anleitungstext());
-    std::exit(2);
+    beenden(2);
 }
 
 [[noreturn]] void hilfe() {
     stdout_schreiben(anleitungstext());
     stdout_leeren();
-    std::exit(0);
+    beenden(0);
 }
 
 [[noreturn]] void lizenz() {
     stderr_schreiben(texte::lizenz);
-    std::exit(1);
+    beenden(1);
 }
 
 [[noreturn]] void versionsangabe() {
     stdout_printf(texte::versionszeile, texte::version);
     stdout_schreiben(texte::lizenz_kurz);
     stdout_leeren();
-    std::exit(0);
+    beenden(0);
 }
 
 }  // namespace ww

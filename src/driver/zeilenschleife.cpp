@@ -71,6 +71,8 @@ const char* tex_schreibweise(unsigned char c) {
     }
 }
 
+}  // namespace
+
 void verarbeiten() {
     zeilen.point = 0;
     zeilen.lineout.clear();
@@ -93,8 +95,6 @@ void verarbeiten() {
     kontrolle(zeilen.lineout);
     schreiben();
 }
-
-}  // namespace
 
 bool neuezeile() {
     // Unsigned arithmetic: the counter wraps instead of overflowing.
