@@ -109,6 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     ww::optionen.englisch = englisch ? ww::an : ww::aus;
     ww::optionen.pruef = ww::an;
     fuzz::pruefdurchlauf(dokument);
+    // An error exit in the scan releases the standard list's offsets.
+    fuzz::listen_setzen();
     woerter_pruefen();
     fuzz::aufraeumen();
     return 0;
