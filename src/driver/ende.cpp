@@ -38,6 +38,15 @@ void schliessen(std::FILE*& datei) {
     datei = nullptr;
 }
 
+// Closes a file the run wrote; false when anything written to it was lost.
+bool ganz_schliessen(std::FILE*& datei) {
+    if (!datei) return true;
+    bool ganz = std::fflush(datei) == 0 && !std::ferror(datei);
+    ganz = std::fclose(datei) == 0 && ganz;
+    datei = nullptr;
+    return ganz;
+}
+
 void offsettabelle_freigeben() { std::vector<std::int32_t>().swap(listen.standard.datpoint); }
 
 std::string anleitungstext() {
@@ -115,14 +124,25 @@ bool ausgabe_schliessen() {
     schliessen(dateien.ein);
     const bool ausgabe_ganz = ausgabe_schliessen();
     schliessen(listen.standard.datei);
-    schliessen(dateien.logfile);
+    const bool log_ganz = ganz_schliessen(dateien.logfile);
     if (!dateien.namespecial.empty()) schliessen(listen.special.datei);
     if (!dateien.namespecial2.empty()) schliessen(listen.special2.datei);
     schliessen(listen.erg.datei);
-    if (optionen.pruef == an) schliessen(dateien.prueffile);
+    const bool pruefdatei_ganz = optionen.pruef != an || ganz_schliessen(dateien.prueffile);
+    // In batch mode the report on standard output is what the run is for.
+    stdout_leeren();
+    const bool bericht_ganz = optionen.pruef == an || optionen.batchmode != an || !stdout_fehler();
+    if (!log_ganz) stderr_schreiben(texte::log_unvollstaendig);
     int endcode = code;
+    const char* const quelle = dateien.Name_eingabe.c_str();
     if (!ausgabe_ganz) {
-        stderr_printf(texte::ausgabe_unvollstaendig, dateien.Name_ausgabe.c_str(), dateien.Name_eingabe.c_str());
+        stderr_printf(texte::ausgabe_unvollstaendig, dateien.Name_ausgabe.c_str(), quelle);
+        endcode = 2;
+    } else if (!pruefdatei_ganz) {
+        stderr_printf(texte::pruefdatei_unvollstaendig, dateien.pruefname.c_str(), quelle);
+        endcode = 2;
+    } else if (!bericht_ganz) {
+        stderr_printf(texte::bericht_unvollstaendig, quelle);
         endcode = 2;
     } else if (!dateiaustausch(dateien.Name_eingabe, dateien.Name_ausgabe)) {
         endcode = 2;
