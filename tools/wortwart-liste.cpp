@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lists/listenbau.hpp"
-#include "messages/texte_liste.hpp"
+#include "messages/texte_listenbau.hpp"
 #include "platform/ausgabe.hpp"
 #include "platform/dateien.hpp"
 

@@ -1,6 +1,7 @@
 // The unknown-word dialogue. Check mode and batch mode only report the
 // word and keep it in the text; otherwise the word is shown in its context
 // and the user decides what the output line receives in its place.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "correction/korrektur.hpp"
+#include "driver/kodierung.hpp"
 #include "driver/konsole.hpp"
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
@@ -37,13 +39,20 @@ void protokoll(const char* format, ...) {
     if (!dateien.logfile) return;
     std::va_list argumente;
     va_start(argumente, format);
-    std::vfprintf(dateien.logfile, format, argumente);
+    std::va_list kopie;
+    va_copy(kopie, argumente);
+    const int laenge = std::vsnprintf(nullptr, 0, format, kopie);
+    va_end(kopie);
+    if (laenge > 0) {
+        std::string text(static_cast<std::size_t>(laenge) + 1, '\0');
+        std::vsnprintf(text.data(), text.size(), format, argumente);
+        text.resize(static_cast<std::size_t>(laenge));
+        protokoll_schreiben(text);
+    }
     va_end(argumente);
 }
 
-void protokoll_text(std::string_view text) {
-    if (dateien.logfile) std::fwrite(text.data(), 1, text.size(), dateien.logfile);
-}
+void protokoll_text(std::string_view text) { protokoll_schreiben(text); }
 
 std::string formatiert(const char* format, int zahl) {
     char puffer[256];
@@ -95,7 +104,7 @@ void ueberschrift(int art) {
         if (deutsche_fassung()) {
             stdout_schreiben("\n");
             farbe_setzen(farbe_ueberschrift);
-            konsole_schreiben(formatiert(texte::ueberschrift_symbol, zeile));
+            direkt_schreiben(formatiert(texte::ueberschrift_symbol, zeile));
             farbe_normal();
             stdout_schreiben("\n");
         } else {
@@ -117,6 +126,11 @@ void ueberschrift(int art) {
 // its characters, then an empty line.
 void naechste_zeile_zeigen() {
     std::FILE* ein = dateien.ein;
+    if (kodierung.utf8) {
+        stdout_utf8_schreiben(utf8_vorschau(ein, vorschau_bytes));
+        stdout_schreiben("\n");
+        return;
+    }
     const long stelle = ein ? std::ftell(ein) : -1;
     std::string vorschau;
     if (stelle >= 0) {
@@ -159,8 +173,7 @@ void bekannte_teile_zeigen() {
 // Shows the word in its context and asks what to do with it.
 int melden_und_fragen(int art) {
     ueberschrift(art);
-    stdout_schreiben(zeilen.lastline);
-    stdout_schreiben(zeilen.linein);
+    kontext_zeigen();
     naechste_zeile_zeigen();
     wort_zeigen();
     protokoll(texte::log_zeile, static_cast<int>(zeilen.zeile));
@@ -235,13 +248,19 @@ char liste_waehlen() {
 
 void unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, int art) {
     // A copy: a correction checks other text while this word is still open.
+    anfang = std::min(anfang, text.size());
+    ende = std::clamp(ende, anfang, text.size());
     const std::string quelltext = text.substr(anfang, ende - anfang);
     if (optionen.pruef == an) {
-        std::fputs(scanner.wort, dateien.prueffile);
+        std::fputs(bericht(scanner.wort).c_str(), dateien.prueffile);
         std::fputc('\n', dateien.prueffile);
         zeilen.fertig += quelltext;
     } else if (optionen.batchmode == an) {
-        stdout_printf(texte::batch_unbekannt, dateien.Name_eingabe.c_str(), static_cast<int>(zeilen.zeile), scanner.wort);
+        if (kodierung.haupt_utf8)
+            stdout_utf8_printf(bericht(texte::batch_unbekannt).c_str(), dateien.Name_eingabe.c_str(),
+                               static_cast<int>(zeilen.zeile), bericht(scanner.wort).c_str());
+        else
+            stdout_printf(texte::batch_unbekannt, dateien.Name_eingabe.c_str(), static_cast<int>(zeilen.zeile), scanner.wort);
         zeilen.fertig += quelltext;
     } else {
         // After quit every further word of the line is ignored unasked.
@@ -266,6 +285,7 @@ void unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, in
             break;
         case 'l':
             protokoll("l ");
+            zeilen.fertig += wegfall_marken(quelltext);
             break;
         default:
             ignorieren();
@@ -343,6 +363,7 @@ std::string korrigieren() {
             // Drop the line feed, or the last byte of an overlong line; a
             // line that the end of input cut short loses nothing.
             if (korrektur_text.back() == '\n' || korrektur_text.size() == korrektur_bytes) korrektur_text.pop_back();
+            korrektur_text = getippt_umwandeln(korrektur_text, eingabe_ist_terminal());
         }
     } else if (antwort >= 'a') {
         gelesen = true;
@@ -356,6 +377,10 @@ std::string korrigieren() {
         zeilen.fertig += wie_geschrieben;
         return wie_geschrieben;
     }
+    // The word gives way to the correction, in a UTF-8 file together with
+    // the originals of its placeholders.
+    steuerbytes_ersetzen(korrektur_text);
+    zeilen.fertig += wegfall_marken(wie_geschrieben);
     std::string zu_pruefen = korrektur_text;
     kontrolle(zu_pruefen);
     return korrektur_text;

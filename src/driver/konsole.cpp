@@ -32,6 +32,16 @@ constexpr int ansi_farbe[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 bool farben_zeigen() { return deutsche_fassung() && optionen.farben == an; }
 
+// The colour of the direct console's text; -1 for the normal attribute.
+// Each direct write carries its colour and restores the normal attribute
+// after it, so text that reaches the same terminal through standard output
+// is never coloured.
+int aktuelle_farbe = -1;
+
+std::string steuerfolge(int farbe) {
+    return "\x1b[" + std::to_string((farbe < 8 ? 30 : 90) + ansi_farbe[farbe % 8]) + "m";
+}
+
 }  // namespace
 
 std::string in_tex_schreibweise(std::string_view text) {
@@ -53,21 +63,27 @@ std::string in_tex_schreibweise(std::string_view text) {
     return aus;
 }
 
-void ausgeben(std::string_view text) {
-    const std::string aus = in_tex_schreibweise(text);
-    if (deutsche_fassung()) konsole_schreiben(aus);
-    else stdout_schreiben(aus);
+void direkt_schreiben(std::string_view text) {
+    if (!deutsche_fassung()) {
+        stdout_schreiben(text);
+        return;
+    }
+    if (aktuelle_farbe < 0 || text.empty()) {
+        konsole_schreiben(text);
+        return;
+    }
+    konsole_steuerfolge(steuerfolge(aktuelle_farbe));
+    konsole_schreiben(text);
+    konsole_steuerfolge("\x1b[0m");
 }
+
+void ausgeben(std::string_view text) { direkt_schreiben(in_tex_schreibweise(text)); }
 
 void farbe_setzen(int farbe) {
     if (!farben_zeigen() || farbe < 0 || farbe > 15) return;
-    const int nummer = (farbe < 8 ? 30 : 90) + ansi_farbe[farbe % 8];
-    konsole_steuerfolge("\x1b[" + std::to_string(nummer) + "m");
+    aktuelle_farbe = farbe;
 }
 
-void farbe_normal() {
-    if (!farben_zeigen()) return;
-    konsole_steuerfolge("\x1b[0m");
-}
+void farbe_normal() { aktuelle_farbe = -1; }
 
 }  // namespace ww

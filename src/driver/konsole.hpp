@@ -12,9 +12,14 @@ namespace ww {
 void ausgeben(std::string_view text);
 // The text as ausgeben writes it, without writing it.
 std::string in_tex_schreibweise(std::string_view text);
+// Writes a text as it is: the English build to standard output, the German
+// build to the direct console in the current colour.
+void direkt_schreiben(std::string_view text);
 
-// Colours of the German build, in the PC text-mode numbering (no-ops in
-// the English build, with /a, or when the direct console is no terminal).
+// Colours of the German build, in the PC text-mode numbering: the colour
+// of the direct writes that follow, until farbe_normal (no-ops in the
+// English build and with /a; nothing is sent when the direct console is
+// no terminal).
 inline constexpr int farbe_vorschlag = 13;  // light magenta
 inline constexpr int farbe_ueberschrift = 2;  // green
 inline constexpr int farbe_wort = 3;  // cyan

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "driver/ende.hpp"
+#include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
 #include "driver/zeilenschleife.hpp"
 #include "lists/listen.hpp"
@@ -214,6 +215,7 @@ void listennamen_bilden() {
     zeilen.linein.clear();
 
     quelle_oeffnen(erstes);
+    kodierung_oeffnen(dateien.ein, true);
     stdout_printf(texte::pruefe, dateien.Name_eingabe.c_str());
     argumente_lesen(argc, argv);
     listennamen_bilden();
@@ -225,10 +227,8 @@ void listennamen_bilden() {
 
     einlesen(dateien.listenverzeichnis);
     zeilen.linein.clear();
-    if (dateien.logfile) {
-        std::fprintf(dateien.logfile, texte::versionszeile, texte::version);
-        std::fprintf(dateien.logfile, texte::pruefe, dateien.Name_eingabe.c_str());
-    }
+    protokoll_name(texte::versionszeile, texte::version);
+    protokoll_name(texte::pruefe, dateien.Name_eingabe);
     zeilenschleife();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "driver/ende.hpp"
+#include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
 #include "driver/start.hpp"
 #include "messages/texte_driver.hpp"
@@ -41,19 +42,22 @@ bool dieselbe_datei(const std::string& a, const std::string& b) { return a == b 
 // A message with one name, on standard error and in the log when it is open.
 void melden(const char* text, const std::string& name) {
     stderr_printf(text, name.c_str());
-    if (dateien.logfile) std::fprintf(dateien.logfile, text, name.c_str());
+    protokoll_name(text, name);
 }
 
 void melden(const char* text) {
     stderr_schreiben(text);
-    if (dateien.logfile) std::fputs(text, dateien.logfile);
+    protokoll_schreiben(text);
 }
 
 // Whether a name stands for a file that some level of the chain is still
-// reading or writing; opening it again would read a file while it is being
+// reading or writing, or for one of the program's own working files; opening it again would read a file while it is being
 // replaced, or make two levels write one ".old" file.
 bool schon_offen(const std::string& name) {
     const Verschachtelung& v = verschachtelung;
+    // The log grows while the run reads, and the exchange empties the
+    // temporary file: neither can be checked as a document.
+    if (gleiche_datei(name, "wortwart.log") || gleiche_datei(name, "wortwart.tmp")) return true;
     if (dieselbe_datei(name, dateien.Name_eingabe) || dieselbe_datei(name, dateien.Name_ausgabe)) return true;
     for (int k = 0; k < v.rekur; ++k) {
         if (dieselbe_datei(name, v.rekurinname[k]) || dieselbe_datei(name, v.rekuroutname[k])) return true;
@@ -70,6 +74,7 @@ void zustand_sichern() {
     v.rekurout[k] = dateien.aus;
     v.rekurzeile[k] = zeilen.zeile;
     v.rekurschreibfehler[k] = zeilen.schreibfehler;
+    kodierung_sichern(k);
     zeilen.zeile = 0;
     zeilen.schreibfehler = false;
     ++v.rekur;
@@ -85,6 +90,7 @@ void zustand_zurueck() {
     dateien.aus = v.rekurout[k];
     zeilen.zeile = v.rekurzeile[k];
     zeilen.schreibfehler = v.rekurschreibfehler[k];
+    kodierung_zurueck(k);
 }
 
 }  // namespace
@@ -109,6 +115,8 @@ void neuerinput() {
     while (q < linein.size() && namenszeichen(static_cast<unsigned char>(linein[q]))) ++q;
     verschachtelung.dummyname.assign(linein, p, q - p);
     zeilen.fertig.append(verschachtelung.dummyname);
+    // In a UTF-8 file the name is looked for as the file spells it.
+    verschachtelung.dummyname = urschrift(linein, p, q);
     zeilen.point = q;
     verschachtelung.name_abgeschnitten = q == linein.size() && geht_weiter(linein);
 }
@@ -158,9 +166,10 @@ void changeeingabe() {
     dateien.Name_ausgabe = ausgabe;
     dateien.ein = ein;
     dateien.aus = aus;
+    kodierung_oeffnen(ein, false);
 
     stdout_printf(texte::pruefe_verschachtelt, eingabe.c_str());
-    if (dateien.logfile) std::fprintf(dateien.logfile, texte::pruefe_verschachtelt_log, eingabe.c_str());
+    protokoll_name(texte::pruefe_verschachtelt_log, eingabe);
 }
 
 void alteeingabe() {

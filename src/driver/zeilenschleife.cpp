@@ -7,6 +7,7 @@
 
 #include "correction/korrektur.hpp"
 #include "driver/ende.hpp"
+#include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
 #include "driver/verschachtelung.hpp"
 #include "messages/sprache.hpp"
@@ -101,12 +102,17 @@ bool neuezeile() {
     zeilen.zeile = static_cast<std::int32_t>(static_cast<std::uint32_t>(zeilen.zeile) + 1u);
     if (zeilen.zeile % 10 == 0 && optionen.batchmode != an) stdout_printf("[%i]", static_cast<int>(zeilen.zeile));
     zeilen.lastline = zeilen.linein;
+    kodierung_zeilenwechsel();
     std::string neu;
-    while (neu.size() < maxzeile) {
-        const int c = std::getc(dateien.ein);
-        if (c == EOF) break;
-        neu += static_cast<char>(c);
-        if (c == '\n') break;
+    if (kodierung.utf8) {
+        utf8_zeile_lesen(dateien.ein, neu);
+    } else {
+        while (neu.size() < maxzeile) {
+            const int c = std::getc(dateien.ein);
+            if (c == EOF) break;
+            neu += static_cast<char>(c);
+            if (c == '\n') break;
+        }
     }
     if (neu.empty()) {
         // A read error must not pass for the end of the file: the output
@@ -120,6 +126,7 @@ bool neuezeile() {
         return false;
     }
     zeilen.linein = std::move(neu);
+    kodierung_zeile_gelesen();
     return true;
 }
 
@@ -134,6 +141,8 @@ void schreiben() {
         }
         fertig.swap(uebersetzt);
     }
+    // A UTF-8 file is written in UTF-8 again, its placeholders as read.
+    if (kodierung.utf8) fertig = utf8_ausgabe(fertig);
     if (!fertig.empty() && dateien.aus &&
         std::fwrite(fertig.data(), 1, fertig.size(), dateien.aus) != fertig.size())
         zeilen.schreibfehler = true;

@@ -1,6 +1,7 @@
 // The global state of run control, and the reset of every subsystem's state.
 #include "correction/korrektur.hpp"
 #include "driver/ende.hpp"
+#include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
 #include "recognition/erkennung.hpp"
@@ -18,6 +19,7 @@ void alles_zuruecksetzen() {
     dateien.reset();
     zeilen.reset();
     verschachtelung.reset();
+    kodierung.reset();
     listen.reset();
     lauftabellen.reset();
     hilfstabellen.reset();

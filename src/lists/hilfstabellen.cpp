@@ -109,6 +109,7 @@ void lies_schluesselwoerter() {
     for (std::size_t i = 0; i < inhalt.size(); ++i)
         if (t.keybereich[i] == '\r' || t.keybereich[i] == '\n') t.keybereich[i] = '\0';
     t.maxkey = inhalt.size();
+    schluessel_indizieren();
 }
 
 void lies_endungen() {
@@ -193,6 +194,7 @@ void lies_befehle() {
         ++anzahl;
     });
     t.anzahl_befehle = anzahl;
+    befehle_indizieren();
 }
 
 }  // namespace ww

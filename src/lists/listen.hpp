@@ -64,6 +64,21 @@ inline constexpr int maxendungen = 25;      // slots per list: 24 endings and th
 inline constexpr std::size_t endungsbreite = 6;  // 5 bytes + terminator
 inline constexpr std::size_t befehlsbreite = 30;  // 29 bytes + terminator
 
+// An index of a table's entries by one byte of each: the entries whose byte
+// is c are eintraege[beginn[c]] .. eintraege[beginn[c + 1] - 1], in the
+// table's order; slot 256 holds entries too short to have that byte.
+// laengen[k] is the length of the entry eintraege[k]. It is built for one
+// state of its table (groesse, maxkey) and must be built again whenever the
+// table changes.
+struct Anfangsindex {
+    std::array<std::uint32_t, 258> beginn{};
+    std::vector<std::uint32_t> eintraege;
+    std::vector<std::uint32_t> laengen;
+    bool gebaut = false;
+    std::size_t groesse = 0;
+    std::size_t maxkey = 0;
+};
+
 struct Hilfstabellen {
     char endungsliste[maxendungslisten][maxendungen][endungsbreite];
     std::vector<char> vorsilbemem;
@@ -74,6 +89,8 @@ struct Hilfstabellen {
     std::vector<std::array<char, befehlsbreite>> befehl1;
     std::vector<std::array<char, befehlsbreite>> befehl2;
     int anzahl_befehle;
+    Anfangsindex schluesselindex;  // keywords by their first byte
+    Anfangsindex befehlsindex;     // start strings of befehl1 by their second byte
     void reset();
 };
 
@@ -109,6 +126,14 @@ void lies_vorsilben();
 void lies_schluesselwoerter();
 void lies_endungen();
 void lies_befehle();
+
+// Build the indexes of the keyword area and of the command table; the
+// readers call them, and so must whoever fills those tables otherwise.
+void schluessel_indizieren();
+void befehle_indizieren();
+// Whether the indexes fit their tables as they stand.
+bool schluesselindex_passt();
+bool befehlsindex_passt();
 
 // Writing taken-up words back into the lists.
 void schreibeaufgenommen();

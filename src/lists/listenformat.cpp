@@ -32,6 +32,8 @@ void Hilfstabellen::reset() {
     befehl1.clear();
     befehl2.clear();
     anzahl_befehle = 0;
+    schluesselindex = Anfangsindex{};
+    befehlsindex = Anfangsindex{};
 }
 
 int sort_function(const char* a, const char* b) {

@@ -170,6 +170,12 @@ struct Auftrag {
     const char* wiederoeffnen;  // the rewritten list cannot be opened
 };
 
+// Opens the list for reading into its handle, closing what was open there.
+void oeffnen(const Auftrag& a) {
+    if (a.liste.datei) std::fclose(a.liste.datei);
+    a.liste.datei = std::fopen(a.name.c_str(), "rb");
+}
+
 [[noreturn]] void abbrechen() {
     stdout_leeren();
     beenden(1);
@@ -180,7 +186,7 @@ struct Auftrag {
 void gescheitert(const Auftrag& a, bool neu_laden) {
     stderr_schreiben(a.fehlschlag);
     stderr_printf(texte::schreibgeschuetzt, a.name.c_str());
-    a.liste.datei = std::fopen(a.name.c_str(), "rb");
+    oeffnen(a);
     if (!a.liste.datei) {
         stderr_printf(texte::wiederoeffnen_nach_fehler, a.name.c_str());
         abbrechen();
@@ -218,6 +224,9 @@ void zurueckschreiben(const Auftrag& a) {
     for (std::size_t i = 0; i < anzahl; ++i) woerter.emplace_back(a.tabelle[i]);
 
     const std::string tempname = maketempname(a.name);
+    // A list that is itself named wortwart.tmp cannot be moved aside under
+    // that name: clearing the way would delete it.
+    if (tempname == a.name) return gescheitert(a, false);
     entfernen(tempname);
     // A list without write permission keeps its entries, even where its
     // directory would let it be replaced.
@@ -243,7 +252,7 @@ void zurueckschreiben(const Auftrag& a) {
         return gescheitert(a, true);
     }
 
-    a.liste.datei = std::fopen(a.name.c_str(), "rb");
+    oeffnen(a);
     if (!a.liste.datei) {
         stderr_printf(a.wiederoeffnen, a.name.c_str());
         abbrechen();

@@ -116,6 +116,23 @@ void stderr_printf(const char* format, ...) {
     stderr_schreiben(text);
 }
 
+void stdout_utf8_schreiben(std::string_view text) {
+    if (stdout_kaputt || text.empty()) return;
+    if (isatty(fileno(stdout)) && !utf8_terminal()) {
+        stdout_schreiben(utf8_nach_cp850(text));
+        return;
+    }
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) stdout_kaputt = true;
+}
+
+void stdout_utf8_printf(const char* format, ...) {
+    std::va_list argumente;
+    va_start(argumente, format);
+    const std::string text = formatieren(format, argumente);
+    va_end(argumente);
+    stdout_utf8_schreiben(text);
+}
+
 void stdout_ungepuffert() { std::setvbuf(stdout, nullptr, _IONBF, 0); }
 
 void stdout_leeren() {

@@ -21,6 +21,11 @@ void stdout_printf(const char* format, ...) __attribute__((format(printf, 1, 2))
 void stderr_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void stdout_ungepuffert();
 void stdout_leeren();
+// Text that is UTF-8 already (a line of a UTF-8 document, a report of a
+// run on one): a terminal in another locale gets it in code page 850,
+// every other stream as it is.
+void stdout_utf8_schreiben(std::string_view text);
+void stdout_utf8_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // True once a write to standard output has failed (closed stream, broken pipe).
 bool stdout_fehler();
 

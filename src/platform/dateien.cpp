@@ -41,7 +41,13 @@ std::string programmverzeichnis(const std::string& standardliste) {
         pfad[n] = '\0';
         std::string verzeichnis = verzeichnisteil(pfad);
         if (!verzeichnis.empty()) verzeichnis.pop_back();
-        if (!verzeichnis.empty() && existiert(verzeichnis + trenner + standardliste)) return verzeichnis;
+        if (!verzeichnis.empty()) {
+            if (existiert(verzeichnis + trenner + standardliste)) return verzeichnis;
+            // An installation keeps its lists in share/wortwart beside bin/,
+            // wherever the whole tree was installed or moved to.
+            const std::string installiert = verzeichnisteil(verzeichnis) + "share/wortwart";
+            if (existiert(installiert + trenner + standardliste)) return installiert;
+        }
     }
     return WORTWART_DATENVERZEICHNIS;
 }

@@ -82,6 +82,8 @@ bool zeile_lesen(std::string& zeile, std::size_t max) {
     return !zeile.empty();
 }
 
+bool eingabe_ist_terminal() { return ist_terminal(); }
+
 bool taste_gedrueckt() {
     if (!ist_terminal()) return false;
     termios alt;

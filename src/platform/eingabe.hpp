@@ -14,6 +14,9 @@ int antwort_lesen();
 // its line feed into zeile (code page 850). False at the end of input.
 bool zeile_lesen(std::string& zeile, std::size_t max);
 
+// Whether standard input is a terminal (whose input is converted already).
+bool eingabe_ist_terminal();
+
 // German build's abort key: a test that returns at once, and a read of the
 // key without echo. Both only look at standard input when it is a terminal.
 bool taste_gedrueckt();

@@ -87,9 +87,22 @@ int mehrformeintrag(const char* e, const char* w) {
     return richtung(sort_function(e, w));
 }
 
-// 0 when entry e stands for the word w, else the direction of e against w.
-int vergleiche_eintrag(const char* e, const char* w, bool nur_einfach) {
-    const std::size_t laenge = std::strlen(e);
+// The length of entry i: it ends at the zero bytes before the next entry
+// (or before the buffer's closing zero), which spares a scan of its bytes.
+std::size_t eintragslaenge(const Wortliste& liste, std::int32_t i) {
+    const char* mem = liste.listmem.data();
+    const auto anfang = static_cast<std::size_t>(liste.datpoint[static_cast<std::size_t>(i)]);
+    std::size_t ende = i + 1 < liste.anzahl ? static_cast<std::size_t>(liste.datpoint[static_cast<std::size_t>(i) + 1])
+                                            : liste.listmem.size() - 1;
+    while (ende > anfang && mem[ende - 1] == '\0') --ende;
+    return ende - anfang;
+}
+
+// 0 when entry i stands for the word w, else the direction of the entry against w.
+int vergleiche_eintrag(const Wortliste& liste, std::int32_t i, const char* w) {
+    const char* e = liste.eintrag(i);
+    const std::size_t laenge = eintragslaenge(liste, i);
+    const bool nur_einfach = liste.nur_einfach;
     if (nur_einfach || laenge == 0) return sort_function(e, w);
     const auto letztes = static_cast<unsigned char>(e[laenge - 1]);
     if (neuisalpha(letztes)) return sort_function(e, w);
@@ -121,7 +134,7 @@ int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte) {
     std::int32_t mid = lo / 2 + hi / 2;
     int r = -1;
     while (lo <= hi && r != 0) {
-        r = vergleiche_eintrag(liste.eintrag(mid), wort, liste.nur_einfach);
+        r = vergleiche_eintrag(liste, mid, wort);
         if (r < 0) lo = mid + 1;
         if (r > 0) hi = mid - 1;
         mid = lo / 2 + hi / 2 + (lo % 2 + hi % 2) / 2;

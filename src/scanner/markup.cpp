@@ -69,41 +69,38 @@ void bereich_bis(std::string_view schluss) {
     }
 }
 
+// Whether the line holds the n bytes of text at position.
+bool steht_an(const std::string& zeile, std::size_t position, const char* text, std::size_t n) {
+    return position <= zeile.size() && zeile.size() - position >= n && std::memcmp(zeile.data() + position, text, n) == 0;
+}
+
 // After a control word: passes over the keywords that follow it, each at the
 // next run of letters whatever stands between, starting again with the first
-// keyword after every match.
+// keyword after every match. Only the keywords beginning with that letter can
+// match; the index holds them in the order of the area.
 void schluesselwoerter() {
+    if (!schluesselindex_passt()) schluessel_indizieren();
     const std::vector<char>& bereich = hilfstabellen.keybereich;
-    const std::size_t maxkey = std::min(hilfstabellen.maxkey, bereich.size());
+    const Anfangsindex& index = hilfstabellen.schluesselindex;
     const std::string& linein = zeilen.linein;
-
-    // The first keyword at or after position, skipping the zero bytes of
-    // line ends and empty lines; maxkey when there is none.
-    auto naechstes = [&](std::size_t position) {
-        while (position < maxkey && bereich[position] == '\0') ++position;
-        return position;
-    };
 
     for (;;) {
         std::size_t buchstabe = zeilen.point;
         while (buchstabe < linein.size() && !buchstabe_an(linein, buchstabe)) ++buchstabe;
+        if (buchstabe == linein.size()) return;
         const std::size_t abstand = buchstabe - zeilen.point;
 
+        const auto erstes = static_cast<unsigned char>(linein[buchstabe]);
         bool gefunden = false;
-        for (std::size_t k = naechstes(0); k < maxkey;) {
-            // A keyword ends at its terminator, or at the end of the area when
-            // the file's last line had no line end.
-            const char* anfang = bereich.data() + k;
-            const char* null = static_cast<const char*>(std::memchr(anfang, '\0', maxkey - k));
-            const std::size_t laenge = null ? static_cast<std::size_t>(null - anfang) : maxkey - k;
-            const std::string_view wort(anfang, laenge);
-            if (beginnt_mit(linein, buchstabe, wort) && !buchstabe_an(linein, buchstabe + laenge)) {
+        for (std::uint32_t k = index.beginn[erstes]; k < index.beginn[erstes + 1u]; ++k) {
+            const std::size_t laenge = index.laengen[k];
+            if (steht_an(linein, buchstabe, bereich.data() + index.eintraege[k], laenge) &&
+                !buchstabe_an(linein, buchstabe + laenge)) {
                 zeilen.fertig.append(linein, zeilen.point, abstand + laenge);
                 zeilen.point = buchstabe + laenge;
                 gefunden = true;
                 break;
             }
-            k = naechstes(k + laenge + 1);
         }
         if (!gefunden) return;
     }
@@ -111,14 +108,35 @@ void schluesselwoerter() {
 
 }  // namespace
 
+// The first entry of the command table whose start string stands at point.
+// A start string can only match where the line holds its second byte, or
+// anywhere when it has just one: the candidates are those two groups of the
+// index, merged back into table order.
 int ueberlesen() {
     const auto anzahl = std::min<std::size_t>(
         static_cast<std::size_t>(std::max(hilfstabellen.anzahl_befehle, 0)),
         std::min(hilfstabellen.befehl1.size(), hilfstabellen.befehl2.size()));
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        std::string_view start = befehlstext(hilfstabellen.befehl1[i]);
-        // An empty start string would match everywhere without consuming anything.
-        if (!start.empty() && beginnt_mit(zeilen.linein, zeilen.point, start)) return static_cast<int>(i);
+    if (!befehlsindex_passt()) befehle_indizieren();
+    const Anfangsindex& index = hilfstabellen.befehlsindex;
+    const std::string& linein = zeilen.linein;
+    const std::size_t p = zeilen.point;
+    if (p >= linein.size()) return hilfstabellen.anzahl_befehle;
+
+    std::uint32_t kurz = index.beginn[256];
+    const std::uint32_t kurz_ende = index.beginn[257];
+    std::uint32_t lang = 0;
+    std::uint32_t lang_ende = 0;
+    if (p + 1 < linein.size()) {
+        const auto zweites = static_cast<unsigned char>(linein[p + 1]);
+        lang = index.beginn[zweites];
+        lang_ende = index.beginn[zweites + 1u];
+    }
+    while (kurz < kurz_ende || lang < lang_ende) {
+        const bool nimm_kurz = lang >= lang_ende || (kurz < kurz_ende && index.eintraege[kurz] < index.eintraege[lang]);
+        const std::uint32_t k = nimm_kurz ? kurz++ : lang++;
+        const std::size_t i = index.eintraege[k];
+        if (i >= anzahl) break;  // every later candidate lies further on
+        if (steht_an(linein, p, hilfstabellen.befehl1[i].data(), index.laengen[k])) return static_cast<int>(i);
     }
     return hilfstabellen.anzahl_befehle;
 }

@@ -112,6 +112,9 @@ TEST(Abbruchtaste, QAsksAndJCopiesTheRestOtherKeysAndNContinue) {
         {"q then x repeats, N continues", "q", {"x\n", "N\n"}, 2, 0, true},
         {"another key", "a", {}, 0, 0, true},
     };
+    const int probe = posix_openpt(O_RDWR | O_NOCTTY);
+    if (probe < 0) GTEST_SKIP() << "no pseudo-terminals here";
+    close(probe);
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         e2e::Arbeitsplatz platz;

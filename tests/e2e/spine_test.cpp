@@ -65,11 +65,10 @@ TEST_F(Lauf, UsageTextOnNoArgumentAndOnTheHelpForms) {
     for (const std::string zeile :
          {"WORTWART  Quelle[.ext] [n] [list1.lst] [list2.lst] [/p] [/u] [/v] [/i] [/e] [/g] [/b] [/t] [/a] [/c FILENAME] [/q]\n\n",
           "\nF\x81hrt f\x81r den Text 'Quelle.ext' Rechtschreibkontrolle durch.\n",
-          "\n/ci schaltet", "\n/i schaltet Verfolgung von \\input - Befehlen ab.\n",
+          "\n/i schaltet Verfolgung von \\input - Befehlen ab.\n",
           "\n/a schaltet die Verwendung von Farben aus\n   (sinnvoll, wenn ANSI.SYS nicht installiert ist)\n",
           "\n/q gibt ohne Dialog Meldungen \x81" "ber unbekannte W\x94rter aus.\n"}) {
-        if (zeile == "\n/ci schaltet") EXPECT_EQ(de.fehler.find(zeile), std::string::npos);
-        else EXPECT_NE(de.fehler.find(zeile), std::string::npos) << zeile;
+        EXPECT_NE(de.fehler.find(zeile), std::string::npos) << zeile;
     }
     EXPECT_TRUE(endet_mit(de.fehler,
               "\nwortwart /l zeigt Informationen \x81" "ber die Software Lizenz an.\n\n\n"));

@@ -166,6 +166,7 @@ TEST_F(Verschachtelung, RefusedRequestsLeaveTheirFilesAlone) {
         {"itself", "\\input{haupt}\n", "\nWarning: couldn't open haupt.tex!\n"},
         {"its own output", "\\input{haupt.old}\n", "\nWarning: couldn't open haupt.old!\n"},
         {"a file with the same output", "\\input{haupt.ltx}\n", "\nWarning: couldn't open haupt.old!\n"},
+        {"the log", "\\input{wortwart.log}\n", "\nWarning: couldn't open wortwart.log!\n"},
         {"name too long", "\\input{" + lang + "}\n", "\nWarning: couldn't open " + erster_teil + "!\n"},
     };
     for (const auto& f : faelle) {

@@ -27,6 +27,7 @@ void schluesselwoerter(const std::string& datei) {
     h.maxkey = h.keybereich.size();
     h.keybereich.push_back('A');
     h.keybereich.push_back('\0');
+    ww::schluessel_indizieren();
 }
 
 void befehle(const std::vector<std::pair<std::string, std::string>>& eintraege) {
@@ -42,6 +43,7 @@ void befehle(const std::vector<std::pair<std::string, std::string>>& eintraege) 
         h.befehl2.push_back(b);
     }
     h.anzahl_befehle = static_cast<int>(eintraege.size());
+    ww::befehle_indizieren();
 }
 
 class Markup : public ::testing::Test {
@@ -183,6 +185,30 @@ TEST_F(Markup, CommandTableLookup) {
     ww::zeilen.linein = "ab\\[";
     ww::zeilen.point = 2;
     EXPECT_EQ(ww::ueberlesen(), 2);
+}
+
+TEST_F(Markup, OneByteStartStringKeepsItsPlaceInTheTable) {
+    // A one-byte start string matches whatever follows it, so it wins over
+    // every later entry and loses to every earlier one.
+    befehle({{"\\ab", "x"}, {"\\", "y"}, {"\\c", "z"}, {"%", "w"}});
+    const struct {
+        std::string text;
+        int eintrag;
+    } faelle[] = {
+        {"\\ab", 0},
+        {"\\abc", 0},
+        {"\\a", 1},
+        {"\\c", 1},
+        {"\\", 1},
+        {"%x", 3},
+        {"x", 4},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        ww::zeilen.linein = f.text;
+        ww::zeilen.point = 0;
+        EXPECT_EQ(ww::ueberlesen(), f.eintrag);
+    }
 }
 
 TEST_F(Markup, RegionsOnOneLine) {

@@ -85,6 +85,7 @@ TEST_F(Zurueckschreiben, StandardWriterMergesWithoutFolding) {
          "Apfel\nMond\nZebra\n"},
         {"every white space separates entries", "a\tb\vc\fd e\n", {"bb"}, "a\nb\nbb\nc\nd\ne\n"},
         {"words after the last entry", "Apfel\n", {"Zebra", "Birne"}, "Apfel\nBirne\nZebra\n"},
+        {"an empty list", "", {"b", "a"}, "a\nb\n"},
         {"capitals sort before small letters", "apfel\n", {"Zebra"}, "Zebra\napfel\n"},
         {"letters above 127 sort after ASCII", "Masse\nMa\xE1" "e\n", {"Mazurka"}, "Masse\nMazurka\nMa\xE1" "e\n"},
     };
@@ -220,15 +221,21 @@ TEST_F(Zurueckschreiben, TemporaryFileLiesInTheListsDirectory) {
 
 TEST_F(Zurueckschreiben, FailedRenameKeepsTheListAndDropsTheWords) {
     // A directory under the temporary name makes the list impossible to
-    // move aside, for root as well.
+    // move aside, for root as well. A list that is itself named like the
+    // temporary file is never moved aside, as clearing the way would delete it.
     struct Ziel {
         const char* liste;
-        const char* sperre;
+        const char* sperre;  // directory made under the temporary name, or none
     };
-    for (const Ziel z : {Ziel{"benutzer.lst", "wortwart.tmp"}, Ziel{"listen/benutzer.lst", "listen/wortwart.tmp"}}) {
+    const Ziel ziele[] = {
+        {"benutzer.lst", "wortwart.tmp"},
+        {"listen/benutzer.lst", "listen/wortwart.tmp"},
+        {"andere/wortwart.tmp", nullptr},
+    };
+    for (const Ziel z : ziele) {
         SCOPED_TRACE(z.liste);
         ww::alles_zuruecksetzen();
-        fs::create_directories(std::string(z.sperre) + "/inhalt");
+        if (z.sperre) fs::create_directories(std::string(z.sperre) + "/inhalt");
         benutzerliste(z.liste, "A\nBaum\xF0\n", {"Baumhaus"});
         testing::internal::CaptureStderr();
         ww::schreibeaufgenommenspecial();
@@ -237,7 +244,9 @@ TEST_F(Zurueckschreiben, FailedRenameKeepsTheListAndDropsTheWords) {
         EXPECT_EQ(lies(z.liste), "A\nBaum\xF0\n");
         EXPECT_EQ(ww::lauftabellen.anzahl_aufgenommenspecial, 0);
         EXPECT_EQ(ww::listen.special.datei, nullptr);
-        EXPECT_TRUE(fs::is_directory(std::string(z.sperre) + "/inhalt"));
+        if (z.sperre) {
+            EXPECT_TRUE(fs::is_directory(std::string(z.sperre) + "/inhalt"));
+        }
     }
 }
 

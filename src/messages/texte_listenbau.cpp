@@ -1,4 +1,4 @@
-#include "messages/texte_liste.hpp"
+#include "messages/texte_listenbau.hpp"
 
 #include "messages/auswahl.hpp"
 

@@ -1,0 +1,249 @@
+#!/usr/bin/env python3
+"""Times wortwart against aspell and hunspell on large LaTeX documents.
+
+Builds a German (code page 850) and an English document of about 2.4 MB
+each by repeating the real documents of the corpus, runs every checker
+several times on each and prints the median wall time, the ratio to
+wortwart's batch mode, the peak memory and the number of unknown words
+reported. Also times the start-up alone on an empty document, and checks
+the targets: batch mode on the German document at most half the time of
+aspell, start-up with the German list under 30 ms, peak memory at most
+three times the size of the list files.
+
+    bench/compare.py [--build build/default] [--runs 7] [--corpus DIR]
+
+The programs, their lists and the helper bench/messlauf (which measures
+one run) come from the build directory. aspell and hunspell with their
+German and English dictionaries are installed from Debian's packages
+when they are missing (as root; --no-install skips that).
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+PAKETE = ["aspell", "aspell-de", "aspell-en", "hunspell", "hunspell-de-de", "hunspell-en-us"]
+ZIELGROESSE = 2_400_000
+HIER = os.path.dirname(os.path.abspath(__file__))
+
+
+def pakete_installieren():
+    fehlend = [p for p in PAKETE
+               if "install ok installed" not in subprocess.run(
+                   ["dpkg-query", "-W", "-f=${Status}", p], capture_output=True, text=True).stdout]
+    if not fehlend:
+        return
+    if os.geteuid() != 0:
+        print("missing packages (install them as root):", " ".join(fehlend), file=sys.stderr)
+        return
+    umgebung = {**os.environ, "DEBIAN_FRONTEND": "noninteractive"}
+    subprocess.run(["apt-get", "update", "-qq"], check=False, env=umgebung)
+    subprocess.run(["apt-get", "install", "-y", "-qq", *fehlend], check=False, env=umgebung)
+
+
+def korpus_finden():
+    """The corpus folder beside the repository; a git worktree looks beside its main checkout too."""
+    wurzel = os.path.dirname(HIER)
+    kandidaten = [os.path.join(wurzel, "..", "shared", "corpus")]
+    gemeinsam = subprocess.run(["git", "-C", wurzel, "rev-parse", "--path-format=absolute", "--git-common-dir"],
+                               capture_output=True, text=True).stdout.strip()
+    if gemeinsam:
+        kandidaten.append(os.path.join(os.path.dirname(gemeinsam), "..", "shared", "corpus"))
+    for k in kandidaten:
+        if os.path.isdir(k):
+            return os.path.abspath(k)
+    return os.path.abspath(kandidaten[0])
+
+
+def dokument_bauen(quellordner, ziel, zielgroesse=ZIELGROESSE):
+    """Joins the .tex files of a folder and repeats them to the target size."""
+    teile = []
+    for name in sorted(os.listdir(quellordner)):
+        if name.endswith(".tex"):
+            with open(os.path.join(quellordner, name), "rb") as f:
+                teile.append(f.read())
+    einmal = b"\n".join(teile)
+    mal = max(1, -(-zielgroesse // len(einmal)))
+    with open(ziel, "wb") as f:
+        f.write(einmal * mal)
+    return os.path.getsize(ziel)
+
+
+class Messer:
+    """Runs commands through bench/messlauf: wall time and peak memory of the process alone."""
+
+    def __init__(self, messlauf, arbeit, env):
+        self.messlauf = messlauf
+        self.arbeit = arbeit
+        self.env = env
+        self.ausgabe = os.path.join(arbeit, "stdout.txt")
+
+    def einmal(self, befehl, eingabe=None):
+        aufruf = [self.messlauf, "-o", self.ausgabe]
+        if eingabe:
+            aufruf += ["-i", eingabe]
+        aus = subprocess.run(aufruf + befehl, capture_output=True, text=True, cwd=self.arbeit, env=self.env)
+        if aus.returncode != 0:
+            sys.exit(f"messlauf failed on {befehl[0]}: {aus.stderr.strip()}")
+        sekunden, kib, code = aus.stdout.split()
+        return float(sekunden), int(kib), int(code)
+
+    def oft(self, befehl, runs, eingabe=None, vorbereiten=None):
+        """Median seconds, peak KiB over every run, exit code and standard output of the last run."""
+        zeiten, spitze, code = [], 0, 0
+        for _ in range(runs):
+            if vorbereiten:
+                vorbereiten()
+            dauer, kib, code = self.einmal(befehl, eingabe)
+            zeiten.append(dauer)
+            spitze = max(spitze, kib)
+        with open(self.ausgabe, "rb") as f:
+            ausgabe = f.read()
+        return statistics.median(zeiten), spitze, code, ausgabe
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--build", default=os.path.join(HIER, "..", "build", "default"))
+    p.add_argument("--runs", type=int, default=7)
+    p.add_argument("--corpus", default=None)
+    p.add_argument("--no-install", action="store_true")
+    args = p.parse_args()
+    korpus = os.path.abspath(args.corpus) if args.corpus else korpus_finden()
+    if not os.path.isdir(korpus):
+        sys.exit(f"the corpus is missing: {korpus} (give it with --corpus)")
+
+    if not args.no_install:
+        pakete_installieren()
+    build = os.path.abspath(args.build)
+    bindir = os.path.join(build, "bin")
+    messlauf = os.path.join(build, "bench", "messlauf")
+    programme = {"de": os.path.join(bindir, "wortwart-de"), "en": os.path.join(bindir, "wortwart")}
+    for prog in [*programme.values(), messlauf]:
+        if not os.path.exists(prog):
+            sys.exit(f"{prog} is missing: build first (cmake --workflow --preset default)")
+    listen = {"de": os.path.join(bindir, "wortwart.lst"), "en": os.path.join(bindir, "wortweng.lst")}
+    for liste in listen.values():
+        if not os.path.exists(liste):
+            sys.exit(f"{liste} is missing: the standard lists are built from Debian's wngerman and wamerican")
+
+    arbeit = tempfile.mkdtemp(prefix="wortwart-bench-")
+    # The supplement list is made in the list folder when it is missing: give
+    # every run a copy of the lists, so the build folder stays as it is.
+    listenordner = os.path.join(arbeit, "listen")
+    os.mkdir(listenordner)
+    for name in os.listdir(bindir):
+        if os.path.splitext(name)[1] in (".lst", ".end", ".vor", ".key", ".dat"):
+            shutil.copy(os.path.join(bindir, name), listenordner)
+    env = {**os.environ, "SPELLPATH": listenordner, "LC_ALL": "C"}
+    messer = Messer(messlauf, arbeit, env)
+    dokumente = [
+        ("de", "German LaTeX, code page 850", os.path.join(korpus, "de-l2kurz", "cp850"), "cp850", "de", "de_DE"),
+        ("en", "English LaTeX", os.path.join(korpus, "en-lshort"), "utf-8", "en", "en_US"),
+    ]
+    zeilen = []
+    ergebnis = {}
+    try:
+        for kurz, titel, ordner, kodierung, aspell_lang, woerterbuch in dokumente:
+            doc = os.path.join(arbeit, f"{kurz}.tex")
+            groesse = dokument_bauen(ordner, doc)
+            with open(doc, "rb") as f:
+                original = f.read()
+            # aspell and hunspell read UTF-8 best: they get the same text in UTF-8.
+            utf8_doc = os.path.join(arbeit, f"{kurz}-utf8.tex")
+            with open(utf8_doc, "wb") as f:
+                f.write(original.decode(kodierung, "replace").encode("utf-8"))
+
+            def zuruecksetzen(doc=doc, original=original):
+                # wortwart exchanges the document with its checked copy: every run starts from the same text.
+                with open(doc, "wb") as f:
+                    f.write(original)
+
+            prog = programme[kurz]
+            pruefdatei = os.path.join(arbeit, "unknown.txt")
+
+            def pruefzeilen():
+                with open(pruefdatei, "rb") as f:
+                    return len(f.read().splitlines())
+
+            # /i: the repeated document names its chapters with \input; the text itself is checked.
+            kandidaten = [
+                ("wortwart /q", [prog, doc, "/q", "/i"], None,
+                 lambda out: out.count(b" is unknown") + out.count(b" ist unbekannt")),
+                ("wortwart /c", [prog, doc, "/c", pruefdatei, "/i"], None, lambda out: pruefzeilen()),
+            ]
+            if shutil.which("aspell"):
+                kandidaten.append(("aspell list", ["aspell", "--mode=tex", f"--lang={aspell_lang}",
+                                                   "--encoding=utf-8", "list"], utf8_doc,
+                                   lambda out: len(out.splitlines())))
+            if shutil.which("hunspell"):
+                kandidaten.append(("hunspell -l -t", ["hunspell", "-l", "-t", "-d", woerterbuch, "-i", "utf-8"],
+                                   utf8_doc, lambda out: len(out.splitlines())))
+            basis = None
+            for name, befehl, eingabe, zaehlen in kandidaten:
+                median, spitze, code, out = messer.oft(befehl, args.runs, eingabe,
+                                                       zuruecksetzen if name.startswith("wortwart") else None)
+                if code != 0:
+                    print(f"warning: {name} on {titel} ended with exit code {code}", file=sys.stderr)
+                basis = basis or median
+                ergebnis[(kurz, name)] = (median, spitze)
+                zeilen.append((f"{titel} ({groesse / 1e6:.1f} MB)", name, median, median / basis, spitze,
+                               zaehlen(out)))
+
+        # Start-up alone: an empty document with the full lists, an empty input for the others.
+        leer = os.path.join(arbeit, "leer.tex")
+
+        def leeren():
+            open(leer, "wb").close()
+
+        for kurz, _, _, _, aspell_lang, woerterbuch in dokumente:
+            titel = f"start-up ({kurz}, empty input)"
+            median, spitze, _, _ = messer.oft([programme[kurz], leer, "/q"], args.runs, vorbereiten=leeren)
+            ergebnis[(kurz, "start-up")] = (median, spitze)
+            zeilen.append((titel, "wortwart /q", median, 1.0, spitze, 0))
+            andere = []
+            if shutil.which("aspell"):
+                andere.append(("aspell list", ["aspell", "--mode=tex", f"--lang={aspell_lang}", "list"]))
+            if shutil.which("hunspell"):
+                andere.append(("hunspell -l -t", ["hunspell", "-l", "-t", "-d", woerterbuch]))
+            for name, befehl in andere:
+                m, s, _, _ = messer.oft(befehl, args.runs, eingabe=leer)
+                zeilen.append((titel, name, m, m / median, s, 0))
+        # What every run holds before any list: the program and its libraries.
+        boeden = {kurz: messer.oft([prog, "--version"], 3)[1] for kurz, prog in programme.items()}
+    finally:
+        shutil.rmtree(arbeit, ignore_errors=True)
+
+    print(f"{'document':38} {'checker':16} {'median s':>9} {'ratio':>6} {'peak MiB':>9} {'unknown':>8}")
+    for dok, name, median, verh, spitze, unbekannt in zeilen:
+        print(f"{dok:38} {name:16} {median:9.3f} {verh:6.2f} {spitze / 1024:9.1f} {unbekannt:8d}")
+    groessen = {k: os.path.getsize(v) for k, v in listen.items()}
+    print(f"\nlist files: German {groessen['de'] / 2**20:.1f} MiB, English {groessen['en'] / 2**20:.1f} MiB;"
+          f" runs per figure: {args.runs}")
+
+    print("\ntargets:")
+
+    def ziel(text, erfuellt, zahl):
+        print(f"  {'met   ' if erfuellt else 'MISSED'} {text}: {zahl}")
+
+    wq = ergebnis.get(("de", "wortwart /q"))
+    asp = ergebnis.get(("de", "aspell list"))
+    if wq and asp:
+        ziel("German batch mode at most 0.5 x aspell list", wq[0] <= 0.5 * asp[0],
+             f"{wq[0]:.3f} s against {asp[0]:.3f} s = {wq[0] / asp[0]:.2f} x")
+    start = ergebnis[("de", "start-up")]
+    ziel("start-up with the German list under 30 ms", start[0] < 0.030, f"{start[0] * 1000:.1f} ms")
+    for kurz, sprache in (("de", "German"), ("en", "English")):
+        spitze = max(s for (k, n), (_, s) in ergebnis.items()
+                     if k == kurz and (n.startswith("wortwart") or n == "start-up")) * 1024
+        boden = boeden[kurz] * 1024
+        ziel(f"peak memory of the {sprache} runs at most 3 x its list file", spitze <= 3 * groessen[kurz],
+             f"{spitze / 2**20:.1f} MiB = {spitze / groessen[kurz]:.2f} x; the program without lists"
+             f" (--version) {boden / 2**20:.1f} MiB, the rest {(spitze - boden) / groessen[kurz]:.2f} x")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,368 @@
+#include "driver/kodierung.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdarg>
+
+#include "platform/ausgabe.hpp"
+#include "platform/zeichensatz.hpp"
+
+namespace ww {
+
+Kodierung kodierung;
+
+namespace {
+
+constexpr Original roh_kennung = 0x80000000u;
+constexpr char ersatzzeichen[] = "\xEF\xBF\xBD";  // U+FFFD
+
+void utf8_anhaengen(std::string& ziel, char32_t z) {
+    if (z < 0x80) {
+        ziel += static_cast<char>(z);
+    } else if (z < 0x800) {
+        ziel += static_cast<char>(0xC0 | (z >> 6));
+        ziel += static_cast<char>(0x80 | (z & 0x3F));
+    } else if (z < 0x10000) {
+        ziel += static_cast<char>(0xE0 | (z >> 12));
+        ziel += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (z & 0x3F));
+    } else {
+        ziel += static_cast<char>(0xF0 | (z >> 18));
+        ziel += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
+        ziel += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (z & 0x3F));
+    }
+}
+
+void original_anhaengen(std::string& ziel, Original o) {
+    if ((o & roh_kennung) == 0) {
+        utf8_anhaengen(ziel, o);
+        return;
+    }
+    const int anzahl = static_cast<int>((o >> 24) & 3);
+    for (int i = anzahl - 1; i >= 0; --i) ziel += static_cast<char>((o >> (8 * i)) & 0xFF);
+}
+
+// The tables of the conversion, built once: the code page 850 byte of every
+// code point up to the highest one it holds (U+25A0), and the UTF-8 form of
+// every byte from 0x80 up.
+constexpr char32_t tabellenende = 0x2600;
+struct Tabellen {
+    std::array<std::int16_t, tabellenende> nach_cp850{};
+    std::array<std::array<char, 4>, 128> nach_utf8{};
+    std::array<unsigned char, 128> utf8_laenge{};
+    Tabellen() {
+        nach_cp850.fill(-1);
+        for (int b = 0; b < 256; ++b) nach_cp850[cp850_zeichen(static_cast<unsigned char>(b))] = static_cast<std::int16_t>(b);
+        for (int b = 0x80; b < 0x100; ++b) {
+            std::string folge;
+            utf8_anhaengen(folge, cp850_zeichen(static_cast<unsigned char>(b)));
+            std::copy(folge.begin(), folge.end(), nach_utf8[b - 0x80].begin());
+            utf8_laenge[b - 0x80] = static_cast<unsigned char>(folge.size());
+        }
+    }
+};
+const Tabellen& tabellen() {
+    static const Tabellen t;
+    return t;
+}
+
+void byte_anhaengen(std::string& ziel, unsigned char c, const Tabellen& t) {
+    if (c < 0x80) ziel += static_cast<char>(c);
+    else ziel.append(t.nach_utf8[c - 0x80].data(), t.utf8_laenge[c - 0x80]);
+}
+
+// The continuation bytes a lead byte asks for, and the range its first one
+// must lie in (which rules out overlong forms, surrogates and code points
+// past U+10FFFF). False for a byte that cannot begin a sequence.
+bool folge_beginnt(unsigned char c, int& offen, char32_t& wert, unsigned char& unten, unsigned char& oben) {
+    unten = 0x80;
+    oben = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) { offen = 1; wert = c & 0x1F; return true; }
+    if (c >= 0xE0 && c <= 0xEF) {
+        offen = 2;
+        wert = c & 0x0F;
+        if (c == 0xE0) unten = 0xA0;
+        if (c == 0xED) oben = 0x9F;
+        return true;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        offen = 3;
+        wert = c & 0x07;
+        if (c == 0xF0) unten = 0x90;
+        if (c == 0xF4) oben = 0x8F;
+        return true;
+    }
+    return false;
+}
+
+// Follows a byte stream and tells whether it is valid UTF-8 and holds a
+// multi-byte sequence.
+struct Pruefer {
+    int offen = 0;
+    unsigned char unten = 0x80, oben = 0xBF;
+    bool mehrbyte = false;
+    bool kaputt = false;
+    void byte(unsigned char c) {
+        if (offen > 0) {
+            if (c < unten || c > oben) kaputt = true;
+            unten = 0x80;
+            oben = 0xBF;
+            --offen;
+            return;
+        }
+        if (c < 0x80) return;
+        mehrbyte = true;
+        char32_t wert;
+        if (!folge_beginnt(c, offen, wert, unten, oben)) kaputt = true;
+    }
+    bool utf8() const { return mehrbyte && !kaputt && offen == 0; }
+};
+
+bool gueltiges_utf8(std::string_view text) {
+    Pruefer p;
+    for (const unsigned char c : text) p.byte(c);
+    return p.utf8();
+}
+
+// A text of the current file's linein or lastline as the file holds it;
+// erstes is the index of the first placeholder's original.
+std::string umschreiben(std::string_view text, const std::vector<Original>& originale, std::size_t erstes) {
+    const Tabellen& t = tabellen();
+    std::string ergebnis;
+    ergebnis.reserve(text.size() + text.size() / 4);
+    for (const unsigned char c : text) {
+        if (c != platzhalter) byte_anhaengen(ergebnis, c, t);
+        else if (erstes < originale.size()) original_anhaengen(ergebnis, originale[erstes++]);
+        else ergebnis += ersatzzeichen;
+    }
+    return ergebnis;
+}
+
+void zeile_zeigen(const std::string& zeile, const std::vector<Original>& originale, bool utf8) {
+    if (utf8) stdout_utf8_schreiben(umschreiben(zeile, originale, 0));
+    else stdout_schreiben(zeile);
+}
+
+}  // namespace
+
+bool ist_utf8_datei(std::FILE* datei) {
+    const long stelle = std::ftell(datei);
+    if (stelle < 0) return false;
+    Pruefer p;
+    char puffer[16384];
+    std::size_t n;
+    while (!p.kaputt && (n = std::fread(puffer, 1, sizeof puffer, datei)) > 0)
+        for (std::size_t i = 0; i < n; ++i) p.byte(static_cast<unsigned char>(puffer[i]));
+    const bool lesefehler = std::ferror(datei) != 0;
+    std::clearerr(datei);
+    // Should the file not go back, it is read on from where it stands: as
+    // code page 850, which is what it then is taken for.
+    if (std::fseek(datei, stelle, SEEK_SET) != 0) return false;
+    return !lesefehler && p.utf8();
+}
+
+void kodierung_oeffnen(std::FILE* ein, bool hauptquelle) {
+    kodierung.utf8 = ein && ist_utf8_datei(ein);
+    kodierung.warteschlange.clear();
+    if (hauptquelle) kodierung.haupt_utf8 = kodierung.utf8;
+}
+
+void kodierung_sichern(int slot) {
+    kodierung.rekur_utf8[slot] = kodierung.utf8;
+    kodierung.rekur_warteschlange[slot] = std::move(kodierung.warteschlange);
+    kodierung.warteschlange.clear();
+}
+
+void kodierung_zurueck(int slot) {
+    kodierung.utf8 = kodierung.rekur_utf8[slot];
+    kodierung.warteschlange = std::move(kodierung.rekur_warteschlange[slot]);
+    kodierung.rekur_warteschlange[slot].clear();
+}
+
+void utf8_zeile_lesen(std::FILE* ein, std::string& neu) {
+    static const Tabellen& t = tabellen();
+    std::vector<Original>& originale = kodierung.neue_originale;
+    originale.clear();
+    while (neu.size() < maxzeile) {
+        const int c = std::getc(ein);
+        if (c == EOF) break;
+        if (c < 0x80) {
+            if (c == platzhalter || c == wegfall) {
+                neu += static_cast<char>(platzhalter);
+                originale.push_back(static_cast<Original>(c));
+            } else {
+                neu += static_cast<char>(c);
+                if (c == '\n') break;
+            }
+            continue;
+        }
+        int offen = 0;
+        char32_t wert = 0;
+        unsigned char unten, oben;
+        Original roh = static_cast<Original>(c);
+        Original anzahl = 1;
+        bool gueltig = folge_beginnt(static_cast<unsigned char>(c), offen, wert, unten, oben);
+        while (gueltig && offen > 0) {
+            const int d = std::getc(ein);
+            if (d == EOF || d < unten || d > oben) {
+                if (d != EOF) std::ungetc(d, ein);
+                gueltig = false;
+                break;
+            }
+            roh = (roh << 8) | static_cast<Original>(d);
+            ++anzahl;
+            wert = (wert << 6) | static_cast<char32_t>(d & 0x3F);
+            unten = 0x80;
+            oben = 0xBF;
+            --offen;
+        }
+        if (!gueltig) {
+            neu += static_cast<char>(platzhalter);
+            originale.push_back(roh_kennung | (anzahl << 24) | roh);
+            continue;
+        }
+        const int b = wert < tabellenende ? t.nach_cp850[wert] : -1;
+        if (b >= 0x80) {
+            neu += static_cast<char>(b);
+        } else {
+            neu += static_cast<char>(platzhalter);
+            originale.push_back(wert);
+        }
+    }
+}
+
+void kodierung_zeilenwechsel() {
+    kodierung.lastline_originale = kodierung.linein_originale;
+    kodierung.lastline_utf8 = kodierung.linein_utf8;
+}
+
+void kodierung_zeile_gelesen() {
+    kodierung.linein_utf8 = kodierung.utf8;
+    kodierung.linein_originale.clear();
+    if (!kodierung.utf8) return;
+    kodierung.linein_originale.swap(kodierung.neue_originale);
+    kodierung.warteschlange.insert(kodierung.warteschlange.end(), kodierung.linein_originale.begin(),
+                                   kodierung.linein_originale.end());
+}
+
+std::string utf8_ausgabe(std::string_view fertig) {
+    const Tabellen& t = tabellen();
+    std::deque<Original>& schlange = kodierung.warteschlange;
+    std::string ergebnis;
+    ergebnis.reserve(fertig.size() + fertig.size() / 4);
+    for (const unsigned char c : fertig) {
+        if (c == platzhalter) {
+            // A placeholder that came from nowhere in the file is the byte itself.
+            if (schlange.empty()) {
+                ergebnis += static_cast<char>(c);
+                continue;
+            }
+            original_anhaengen(ergebnis, schlange.front());
+            schlange.pop_front();
+        } else if (c == wegfall) {
+            if (!schlange.empty()) schlange.pop_front();
+        } else {
+            byte_anhaengen(ergebnis, c, t);
+        }
+    }
+    return ergebnis;
+}
+
+std::string wegfall_marken(std::string_view span) {
+    if (!kodierung.utf8) return {};
+    return std::string(static_cast<std::size_t>(std::count(span.begin(), span.end(), static_cast<char>(platzhalter))),
+                       static_cast<char>(wegfall));
+}
+
+void steuerbytes_ersetzen(std::string& korrektur) {
+    if (!kodierung.utf8) return;
+    for (char& c : korrektur) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == platzhalter || b == wegfall) c = '?';
+    }
+}
+
+std::string getippt_umwandeln(const std::string& korrektur, bool von_terminal) {
+    if (!kodierung.utf8 || von_terminal || !gueltiges_utf8(korrektur)) return korrektur;
+    return utf8_nach_cp850(korrektur, '?');
+}
+
+std::string urschrift(const std::string& linein, std::size_t anfang, std::size_t ende) {
+    ende = std::min(ende, linein.size());
+    anfang = std::min(anfang, ende);
+    const std::string_view teil(linein.data() + anfang, ende - anfang);
+    if (!kodierung.linein_utf8) return std::string(teil);
+    const auto erstes = static_cast<std::size_t>(
+        std::count(linein.begin(), linein.begin() + static_cast<std::ptrdiff_t>(anfang), static_cast<char>(platzhalter)));
+    return umschreiben(teil, kodierung.linein_originale, erstes);
+}
+
+void kontext_zeigen() {
+    zeile_zeigen(zeilen.lastline, kodierung.lastline_originale, kodierung.lastline_utf8);
+    zeile_zeigen(zeilen.linein, kodierung.linein_originale, kodierung.linein_utf8);
+}
+
+std::string utf8_vorschau(std::FILE* ein, std::size_t max) {
+    std::string roh;
+    const long stelle = ein ? std::ftell(ein) : -1;
+    if (stelle < 0) return roh;
+    std::size_t zeichen = 0;
+    std::size_t letztes = 0;  // where the last character read begins
+    bool zeilenende = false;
+    while (zeichen < max) {
+        const int c = std::getc(ein);
+        if (c == EOF) break;
+        letztes = roh.size();
+        roh += static_cast<char>(c);
+        ++zeichen;
+        if (c == '\n') {
+            zeilenende = true;
+            break;
+        }
+        // The continuation bytes of a sequence belong to its character.
+        if (c >= 0xC0) {
+            for (int i = 0; i < 3; ++i) {
+                const int d = std::getc(ein);
+                if (d == EOF) break;
+                if ((d & 0xC0) != 0x80) {
+                    std::ungetc(d, ein);
+                    break;
+                }
+                roh += static_cast<char>(d);
+            }
+        }
+    }
+    std::clearerr(ein);
+    std::fseek(ein, stelle, SEEK_SET);
+    if (roh.empty()) return roh;
+    if (zeilenende || zeichen == max) roh.resize(letztes);
+    roh += '\n';
+    return roh;
+}
+
+std::string bericht(std::string_view text) {
+    if (!kodierung.haupt_utf8) return std::string(text);
+    const Tabellen& t = tabellen();
+    std::string ergebnis;
+    ergebnis.reserve(text.size() + text.size() / 4);
+    for (const unsigned char c : text) {
+        if (c == platzhalter || c == wegfall) ergebnis += ersatzzeichen;
+        else byte_anhaengen(ergebnis, c, t);
+    }
+    return ergebnis;
+}
+
+void protokoll_schreiben(std::string_view text) {
+    if (!dateien.logfile || text.empty()) return;
+    const std::string umgewandelt = bericht(text);
+    std::fwrite(umgewandelt.data(), 1, umgewandelt.size(), dateien.logfile);
+}
+
+void protokoll_name(const char* format, const std::string& name) {
+    if (!dateien.logfile) return;
+    const std::string umgewandelt = bericht(format);
+    std::fprintf(dateien.logfile, umgewandelt.c_str(), name.c_str());
+}
+
+}  // namespace ww

@@ -1,0 +1,97 @@
+// Indexes of the keyword area and of the command table. The scanner looks
+// for a keyword after every control word and for a command region at every
+// backslash; walking all of either table each time cost more than checking
+// the words themselves. With the entries grouped by one byte, it compares
+// only the few that can match, in the table's order, so the first match is
+// the same one the walk would find.
+#include <algorithm>
+#include <new>
+
+#include "lists/listen.hpp"
+
+namespace ww {
+
+namespace {
+
+// Groups the entries (table order, each with the byte it is filed under)
+// into the index.
+struct Eintrag {
+    std::uint32_t nummer;
+    std::uint32_t laenge;
+    unsigned schluessel;  // 0 .. 256
+};
+
+void aufbauen(Anfangsindex& index, const std::vector<Eintrag>& eintraege) {
+    index.beginn.fill(0);
+    for (const Eintrag& e : eintraege) ++index.beginn[e.schluessel + 1];
+    for (std::size_t c = 1; c < index.beginn.size(); ++c) index.beginn[c] += index.beginn[c - 1];
+    index.eintraege.assign(eintraege.size(), 0);
+    index.laengen.assign(eintraege.size(), 0);
+    std::array<std::uint32_t, 258> frei = index.beginn;
+    for (const Eintrag& e : eintraege) {
+        const std::uint32_t k = frei[e.schluessel]++;
+        index.eintraege[k] = e.nummer;
+        index.laengen[k] = e.laenge;
+    }
+    index.gebaut = true;
+}
+
+}  // namespace
+
+void schluessel_indizieren() {
+    auto& t = hilfstabellen;
+    const std::size_t maxkey = std::min(t.maxkey, t.keybereich.size());
+    try {
+        std::vector<Eintrag> eintraege;
+        // A keyword is a run of non-zero bytes before maxkey; the last one
+        // may end at maxkey itself when the file's last line had no line end.
+        for (std::size_t k = 0; k < maxkey;) {
+            if (t.keybereich[k] == '\0') {
+                ++k;
+                continue;
+            }
+            std::size_t ende = k;
+            while (ende < maxkey && t.keybereich[ende] != '\0') ++ende;
+            eintraege.push_back({static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(ende - k),
+                                 static_cast<unsigned char>(t.keybereich[k])});
+            k = ende;
+        }
+        aufbauen(t.schluesselindex, eintraege);
+    } catch (const std::bad_alloc&) {
+        speicher_voll();
+    }
+    t.schluesselindex.groesse = t.keybereich.size();
+    t.schluesselindex.maxkey = t.maxkey;
+}
+
+void befehle_indizieren() {
+    auto& t = hilfstabellen;
+    try {
+        std::vector<Eintrag> eintraege;
+        for (std::size_t i = 0; i < t.befehl1.size(); ++i) {
+            const auto& slot = t.befehl1[i];
+            const auto laenge = static_cast<std::uint32_t>(std::find(slot.begin(), slot.end(), '\0') - slot.begin());
+            // An empty start string never opens a region.
+            if (laenge == 0) continue;
+            const unsigned schluessel = laenge >= 2 ? static_cast<unsigned char>(slot[1]) : 256;
+            eintraege.push_back({static_cast<std::uint32_t>(i), laenge, schluessel});
+        }
+        aufbauen(t.befehlsindex, eintraege);
+    } catch (const std::bad_alloc&) {
+        speicher_voll();
+    }
+    t.befehlsindex.groesse = t.befehl1.size();
+}
+
+bool schluesselindex_passt() {
+    const auto& t = hilfstabellen;
+    return t.schluesselindex.gebaut && t.schluesselindex.groesse == t.keybereich.size() &&
+           t.schluesselindex.maxkey == t.maxkey;
+}
+
+bool befehlsindex_passt() {
+    const auto& t = hilfstabellen;
+    return t.befehlsindex.gebaut && t.befehlsindex.groesse == t.befehl1.size();
+}
+
+}  // namespace ww

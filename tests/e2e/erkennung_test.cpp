@@ -1,0 +1,117 @@
+// Recognition seen from outside: check mode and batch mode report exactly
+// the unknown words of a source, in order, and leave the source unchanged.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "helfer.hpp"
+
+namespace {
+
+using namespace std::string_literals;
+
+// German lists: a class entry with endings and umlauts; a prefix file.
+const std::string deutsche_liste =
+    "Amt\nArbeit\nDas\nHaus\nM\x81ller\nStra\xE1" "e\nT\x81r\nbaum\xFE\ngeht\nist\nund\nzur\n";
+
+struct Platz : e2e::Arbeitsplatz {
+    explicit Platz(bool englisch) {
+        auto listen = e2e::minimal_listen(englisch, englisch ? "door\nhouse\nis\nthe\n" : deutsche_liste);
+        const std::string stamm = englisch ? "wortweng" : "wortwart";
+        listen[stamm + ".end"] = "e es *\n";
+        listen[stamm + ".vor"] = "ver\n";
+        schreibe_listen(listen);
+    }
+};
+
+TEST(Erkennung, CheckModeWritesEveryUnknownWordInOrderAndKeepsTheSource) {
+    Platz p(false);
+    // CR LF line ends, a zero byte, TeX accents, quote notations, a
+    // comment and mathematics whose words are not checked.
+    const std::string quelle =
+        "Das Haus ist M\\\"uller's Stra\\ss e. Xyz und xyz\r\n"
+        "Die Haust\\\"ur zur Arbeitsamt-Verhaus geht\0ab.\r\n"s
+        "Gr\"o\"se, baume, baumes, Baum, na\\\"ive na\\\"\\i ve % Kommentar Qqq\r\n"
+        "$a + bb$ und \"`Haus\"' Xyz\r\n";
+    p.schreibe("text.tex", quelle);
+    const auto r = p.starte(e2e::deutsch, {"text", "/c", "neu.txt"});
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    EXPECT_EQ(p.lies("neu.txt"), "Xyz\nxyz\nDie\nab\nGr\x94\xE1" "e\nBaum\nnaive\nna\nve\nXyz\n");
+    EXPECT_EQ(p.lies("text.tex"), quelle);
+    EXPECT_EQ(r.aus.find("Xyz"), std::string::npos);
+    EXPECT_EQ(p.lies("wortwart.log").find("Xyz"), std::string::npos);
+}
+
+TEST(Erkennung, BatchModeReportsEachUnknownWordWithItsLine) {
+    struct Fall { bool englisch; const char* quelle; const char* bericht; };
+    const Fall faelle[] = {
+        {true, "the house\nis the dor\n\nXy and the door\n",
+         "text.tex: Line 2: 'dor' is unknown\ntext.tex: Line 4: 'Xy' is unknown\ntext.tex: Line 4: 'and' is unknown\n"},
+        {false, "Das Haus\nist Hau\n",
+         "text.tex: Zeile 2: 'Hau' ist unbekannt\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.quelle);
+        Platz p(f.englisch);
+        p.schreibe("text.tex", f.quelle);
+        const auto r = p.starte(f.englisch ? e2e::englisch : e2e::deutsch, {"text.tex", "/q"});
+        EXPECT_EQ(r.code, 0) << r.fehler;
+        EXPECT_NE(r.aus.find(f.bericht), std::string::npos) << r.aus;
+        EXPECT_EQ(p.lies("text.tex"), f.quelle);
+    }
+}
+
+TEST(Erkennung, CheckModeWinsOverBatchMode) {
+    Platz p(true);
+    p.schreibe("text.tex", "the dor\n");
+    const auto r = p.starte(e2e::englisch, {"text", "/q", "/c", "neu.txt"});
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    EXPECT_EQ(p.lies("neu.txt"), "dor\n");
+    EXPECT_EQ(r.aus.find("is unknown"), std::string::npos) << r.aus;
+}
+
+TEST(Erkennung, SourceWithOnlyKnownWordsComesBackUnchanged) {
+    Platz p(false);
+    const std::string quelle = "Das Haus\tist\0M\\\"uller{} Stra{\\ss}e.\r\n\"Haus\" Amt\\/ und\nzur"s;
+    p.schreibe("text.tex", quelle);
+    const auto r = p.starte(e2e::deutsch, {"text"});
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    EXPECT_EQ(p.lies("text.tex"), quelle);
+    EXPECT_EQ(p.lies("text.old"), quelle);
+}
+
+TEST(Erkennung, DialogueReplacesExactlyTheWordsSpan) {
+    // Deleting takes the word's source text with its accents and leading
+    // quote, but not the trailing \/} or the quotes around it; a correction
+    // is checked in its turn before the rest of the line.
+    Platz p(false);
+    p.schreibe("text.tex", "Das Xyz und Zzz.\nM\\\"ullerx, \"Hallo und Qwort\\/} \"`Yy\"' Ende\n");
+    const auto r = p.starte(e2e::deutsch, {"text"}, "k\n\nHaus Qqq\nl\ni\nl\nl\nl\nl\nl\n");
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    EXPECT_EQ(p.lies("text.tex"), "Das Haus  und Zzz.\n,  und \\/} \"`\"' \n");
+    const std::string log = p.lies("wortwart.log");
+    EXPECT_NE(log.find("'Xyz' ist unbekannt! k \nZeile 1: 'Qqq' ist unbekannt! l Haus Qqq\nZeile 1: 'Zzz'"),
+              std::string::npos)
+        << log;
+}
+
+TEST(Erkennung, EnglishListsWithoutGermanNotationsSplitNoCompounds) {
+    struct Fall { std::vector<std::string> optionen; const char* gemeldet; };
+    const Fall faelle[] = {
+        {{}, ""},               // English build: German notations stay on, compounds are split
+        {{"/p"}, "housedoor\n"},
+        {{"/e"}, "housedoor\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.optionen.empty() ? "" : f.optionen[0]);
+        Platz p(true);
+        p.schreibe("text.tex", "the housedoor\n");
+        std::vector<std::string> argumente{"text", "/c", "neu.txt"};
+        argumente.insert(argumente.end(), f.optionen.begin(), f.optionen.end());
+        const auto r = p.starte(e2e::englisch, argumente);
+        EXPECT_EQ(r.code, 0) << r.fehler;
+        EXPECT_EQ(p.lies("neu.txt"), f.gemeldet);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+# Installs the build into a fresh prefix and checks the English sample with
+# the installed program, with SPELLPATH unset: it must find its lists in
+# <prefix>/share/wortwart and report exactly the sample's typos.
+# Called by ctest with -DBAUORT=<build dir> -DQUELLEN=<source dir>.
+if(NOT EXISTS "${BAUORT}/bin/wortweng.lst")
+  message("wortweng.lst was not generated; nothing to install")
+  return()  # ctest counts exit code 0 with this line as skipped, see SKIP_REGULAR_EXPRESSION
+endif()
+
+# One fixed scratch folder in the build tree, emptied first, so a failed
+# run leaves at most this one behind.
+set(ziel "${BAUORT}/installtest")
+file(REMOVE_RECURSE "${ziel}")
+
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BAUORT}" --prefix "${ziel}/prefix"
+  RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+
+foreach(datei bin/wortwart bin/wortwart-de bin/wortwart-liste
+              share/wortwart/wortwart.lst share/wortwart/wortweng.lst share/wortwart/wortwart.key
+              share/wortwart/wortwart.dat share/wortwart/wortwart.end share/wortwart/wortweng.end
+              share/wortwart/wortwart.vor share/wortwart/wortweng.vor share/man/man1/wortwart.1
+              share/man/man1/wortwart-de.1 share/man/man1/wortwart-liste.1)
+  if(NOT EXISTS "${ziel}/prefix/${datei}")
+    message(FATAL_ERROR "not installed: ${datei}")
+  endif()
+endforeach()
+
+file(MAKE_DIRECTORY "${ziel}/arbeit")
+file(COPY "${QUELLEN}/examples/english.tex" "${QUELLEN}/examples/english-chapter.tex"
+  DESTINATION "${ziel}/arbeit")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=SPELLPATH "${ziel}/prefix/bin/wortwart" english /q
+  WORKING_DIRECTORY "${ziel}/arbeit" RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE fehler)
+file(REMOVE_RECURSE "${ziel}")
+
+set(erwartet
+  "english.tex: Line 19: 'recieve' is unknown"
+  "english.tex: Line 25: 'langauge' is unknown"
+  "english-chapter.tex: Line 3: 'seperate' is unknown"
+  "english-chapter.tex: Line 5: 'occured' is unknown")
+string(REGEX MATCHALL "[^\n]*is unknown" gemeldet "${aus}")
+if(NOT rc EQUAL 0 OR NOT "${gemeldet}" STREQUAL "${erwartet}")
+  message(FATAL_ERROR "installed wortwart: exit code ${rc}\nstdout:\n${aus}\nstderr:\n${fehler}")
+endif()
