@@ -7,20 +7,18 @@
 #
 #   bench/gross.sh [PROGRAM]
 #
-# PROGRAM defaults to build/default/bin/wortwart (built first). Batch mode
+# PROGRAM defaults to build/default/bin/wortwart (the default preset is
+# built first, with the measuring helper bench/messlauf). Batch mode
 # (/q) throughout, so no dialogue waits; its report goes to /dev/null. The
 # cases: a 100 MB source, a list of 1,000,000 entries, a line of 1 MB, a
 # document of one 10,000-character word, 10,000 \input lines of a small file.
 set -eu  # no pipefail: "yes | head" ends yes by a broken pipe
 cd "$(dirname "$0")/.."
 
-programm=${1:-}
-if [ -z "$programm" ]; then
-    cmake --preset default >/dev/null
-    cmake --build --preset default >/dev/null
-    programm=$PWD/build/default/bin/wortwart
-fi
-programm=$(realpath "$programm")
+cmake --preset default >/dev/null
+cmake --build --preset default >/dev/null
+messlauf=$PWD/build/default/bench/messlauf
+programm=$(realpath "${1:-build/default/bin/wortwart}")
 
 platz=$(mktemp -d "${TMPDIR:-/tmp}/wortwart-gross-XXXXXX")
 trap 'rm -rf "$platz"' EXIT
@@ -29,18 +27,16 @@ for datei in wortweng.end wortweng.vor wortwart.key wortwart.dat; do cp "data/$d
 printf 'The\nand\nchecked\nis\ntext\nwith\nwords\n' | LC_ALL=C sort >"$platz/listen/wortweng.lst"
 standardliste=$(cat "$platz/listen/wortweng.lst")
 
-# Seconds and peak memory (KB) of one run; GNU time when there is one.
+# Seconds and peak memory (KiB) of one run, measured by the benchmark helper.
+# Every case is a complete batch run that must end with code 0.
 messen() {
-    if [ -x /usr/bin/time ]; then
-        (cd "$platz" && SPELLPATH=listen /usr/bin/time -f '%e %M' "$programm" "$@" >/dev/null 2>"$platz/zeit" </dev/null) || true
-        tail -1 "$platz/zeit"
-    else
-        local anfang ende
-        anfang=$(date +%s.%N)
-        (cd "$platz" && SPELLPATH=listen "$programm" "$@" >/dev/null 2>&1 </dev/null) || true
-        ende=$(date +%s.%N)
-        echo "$(echo "$ende - $anfang" | bc) ?"
+    local sekunden kib code
+    read -r sekunden kib code < <(cd "$platz" && SPELLPATH=listen "$messlauf" "$programm" "$@")
+    if [ "$code" != 0 ]; then
+        echo "the run ended with code $code" >&2
+        exit 1
     fi
+    echo "$sekunden $kib"
 }
 
 # A sorted list of n entries made of letters only: a0 .. in base 26.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/ende.hpp"
+#include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
 #include "driver/zeilenschleife.hpp"
 #include "lists/listen.hpp"
@@ -57,6 +58,28 @@ std::string mit_umlautersetzung(std::string_view quelle) {
             case 0xE1: text += "{\\ss}"; break;
             default: text += c; break;
         }
+    }
+    return text;
+}
+
+// The same for a UTF-8 document, whose umlauts and sharp s are two bytes.
+std::string mit_umlautersetzung_utf8(std::string_view quelle) {
+    static const std::pair<std::string_view, std::string_view> paare[] = {
+        {"\xC3\xA4", "\"a"}, {"\xC3\xB6", "\"o"}, {"\xC3\xBC", "\"u"},     {"\xC3\x84", "\"A"},
+        {"\xC3\x96", "\"O"}, {"\xC3\x9C", "\"U"}, {"\xC3\x9F", "{\\ss}"},
+    };
+    std::string text;
+    for (std::size_t i = 0; i < quelle.size();) {
+        bool ersetzt = false;
+        for (const auto& [zeichen, tex] : paare) {
+            if (quelle.substr(i, 2) == zeichen) {
+                text += tex;
+                i += 2;
+                ersetzt = true;
+                break;
+            }
+        }
+        if (!ersetzt) text += quelle[i++];
     }
     return text;
 }
@@ -175,6 +198,9 @@ void pruefdurchlauf(const std::string& quelle) {
     d.ein = puffer.empty() ? std::fopen("/dev/null", "rb") : fmemopen(puffer.data(), puffer.size(), "rb");
     d.aus = open_memstream(&geschrieben, &laenge);
     if (!d.ein || !d.aus) befund("cannot open the memory streams");
+    // A document in UTF-8 is read as such and written back in UTF-8.
+    ww::kodierung_oeffnen(d.ein, true);
+    const bool utf8 = ww::kodierung.utf8;
 
     const auto code = ausfuehren([] {
         while (ww::neuezeile()) {
@@ -184,7 +210,9 @@ void pruefdurchlauf(const std::string& quelle) {
     });
     std::fflush(d.aus);
     const std::string ausgabe(geschrieben ? geschrieben : "", laenge);
-    const std::string soll = ww::optionen.ersetz == ww::an ? mit_umlautersetzung(quelle) : quelle;
+    const std::string soll = ww::optionen.ersetz != ww::an ? quelle
+                             : utf8                        ? mit_umlautersetzung_utf8(quelle)
+                                                           : mit_umlautersetzung(quelle);
     if (!code) {
         pruefen(ausgabe == soll, "the output differs from the input");
         pruefen(!ww::zeilen.schreibfehler, "a write to the output failed");

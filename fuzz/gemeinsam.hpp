@@ -54,7 +54,8 @@ void listen_setzen();
 // check with the options as set (check mode or batch mode, so nothing is
 // asked) and finds fault unless the output is the document byte for byte,
 // or with the umlaut translation the document with every umlaut and sharp s
-// in TeX notation. The only way out allowed is the error exit (code 2) for a
+// in TeX notation. A document in UTF-8 is read and written as the checker
+// does with such a file. The only way out allowed is the error exit (code 2) for a
 // region left open at the end, after an output that is the document's
 // beginning. Nested input is followed as far as reading the name; the
 // switch to the named file is not made, so no other file is opened.
