@@ -38,9 +38,11 @@ const std::string hauptdokument =
     "\\input kap\n"
     "\\begin{verbatim} Grobnik \\end{verbatim} Frobnic gut \\\"Arger.\n"
     "Trailing Snarfle";
+// The nested file is in UTF-8 (with a dash that code page 850 lacks), so
+// the round trip of such a file through the dialogue is checked too.
 const std::string kapitel =
-    "Lemma Kwazzle sentence Tabelle\r\n"
-    "und Drubbel, die Satzbau-Tabelle.\r\n";
+    "Lemma Kwazzle sentence Tabelle \xE2\x80\x94 M\xC3\xBCller\r\n"
+    "und Drubbel, die Satzbau-Tabelle Stra\xC3\x9F" "e.\r\n";
 
 struct Datei {
     const char* name;
