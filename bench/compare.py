@@ -88,7 +88,7 @@ class Messer:
         aus = subprocess.run(aufruf + befehl, capture_output=True, text=True, cwd=self.arbeit, env=self.env)
         if aus.returncode != 0:
             sys.exit(f"messlauf failed on {befehl[0]}: {aus.stderr.strip()}")
-        sekunden, kib, code = aus.stdout.split()
+        sekunden, kib, code = aus.stdout.split()[:3]
         return float(sekunden), int(kib), int(code)
 
     def oft(self, befehl, runs, eingabe=None, vorbereiten=None):

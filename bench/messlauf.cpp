@@ -5,7 +5,8 @@
 //
 // The command reads INPUT (default /dev/null) and writes its standard output
 // to OUTPUT (default /dev/null); its standard error is dropped. Printed on
-// one line: seconds, peak resident set in KiB, exit code (-1 after a signal).
+// one line: wall seconds, peak resident set in KiB, exit code (-1 after a
+// signal), processor seconds (user and system).
 //
 // A script language cannot measure this itself: a child forked from the
 // interpreter starts with the interpreter's pages, and the kernel counts
@@ -32,6 +33,7 @@ int nutzung() {
 }
 
 double sekunden(const timespec& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9; }
+double sekunden(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
 }  // namespace
 
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     }
     clock_gettime(CLOCK_MONOTONIC, &ende);
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::printf("%.6f %ld %d\n", sekunden(ende) - sekunden(anfang), verbrauch.ru_maxrss, code);
+    std::printf("%.6f %ld %d %.6f\n", sekunden(ende) - sekunden(anfang), verbrauch.ru_maxrss, code,
+                sekunden(verbrauch.ru_utime) + sekunden(verbrauch.ru_stime));
     return 0;
 }

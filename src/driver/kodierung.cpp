@@ -152,8 +152,14 @@ bool ist_utf8_datei(std::FILE* datei) {
     Pruefer p;
     char puffer[16384];
     std::size_t n;
-    while (!p.kaputt && (n = std::fread(puffer, 1, sizeof puffer, datei)) > 0)
-        for (std::size_t i = 0; i < n; ++i) p.byte(static_cast<unsigned char>(puffer[i]));
+    while (!p.kaputt && (n = std::fread(puffer, 1, sizeof puffer, datei)) > 0) {
+        for (std::size_t i = 0; i < n; ++i) {
+            // Runs of ASCII between sequences need no more than a look.
+            if (p.offen == 0)
+                while (i < n && static_cast<unsigned char>(puffer[i]) < 0x80) ++i;
+            if (i < n) p.byte(static_cast<unsigned char>(puffer[i]));
+        }
+    }
     const bool lesefehler = std::ferror(datei) != 0;
     std::clearerr(datei);
     // Should the file not go back, it is read on from where it stands: as
@@ -184,15 +190,17 @@ void utf8_zeile_lesen(std::FILE* ein, std::string& neu) {
     static const Tabellen& t = tabellen();
     std::vector<Original>& originale = kodierung.neue_originale;
     originale.clear();
-    while (neu.size() < maxzeile) {
+    char zeile[maxzeile];
+    std::size_t n = 0;
+    while (n < maxzeile) {
         const int c = std::getc(ein);
         if (c == EOF) break;
         if (c < 0x80) {
             if (c == platzhalter || c == wegfall) {
-                neu += static_cast<char>(platzhalter);
+                zeile[n++] = static_cast<char>(platzhalter);
                 originale.push_back(static_cast<Original>(c));
             } else {
-                neu += static_cast<char>(c);
+                zeile[n++] = static_cast<char>(c);
                 if (c == '\n') break;
             }
             continue;
@@ -218,18 +226,19 @@ void utf8_zeile_lesen(std::FILE* ein, std::string& neu) {
             --offen;
         }
         if (!gueltig) {
-            neu += static_cast<char>(platzhalter);
+            zeile[n++] = static_cast<char>(platzhalter);
             originale.push_back(roh_kennung | (anzahl << 24) | roh);
             continue;
         }
         const int b = wert < tabellenende ? t.nach_cp850[wert] : -1;
         if (b >= 0x80) {
-            neu += static_cast<char>(b);
+            zeile[n++] = static_cast<char>(b);
         } else {
-            neu += static_cast<char>(platzhalter);
+            zeile[n++] = static_cast<char>(platzhalter);
             originale.push_back(wert);
         }
     }
+    neu.assign(zeile, n);
 }
 
 void kodierung_zeilenwechsel() {
@@ -249,23 +258,33 @@ void kodierung_zeile_gelesen() {
 std::string utf8_ausgabe(std::string_view fertig) {
     const Tabellen& t = tabellen();
     std::deque<Original>& schlange = kodierung.warteschlange;
-    std::string ergebnis;
-    ergebnis.reserve(fertig.size() + fertig.size() / 4);
+    // No byte grows to more than four.
+    std::string ergebnis(4 * fertig.size(), '\0');
+    char* ziel = ergebnis.data();
     for (const unsigned char c : fertig) {
-        if (c == platzhalter) {
+        if (c >= 0x80) {
+            const auto& folge = t.nach_utf8[c - 0x80];
+            ziel[0] = folge[0];
+            ziel[1] = folge[1];
+            ziel[2] = folge[2];
+            ziel += t.utf8_laenge[c - 0x80];
+        } else if (c == platzhalter) {
             // A placeholder that came from nowhere in the file is the byte itself.
             if (schlange.empty()) {
-                ergebnis += static_cast<char>(c);
+                *ziel++ = static_cast<char>(c);
                 continue;
             }
-            original_anhaengen(ergebnis, schlange.front());
+            std::string original;
+            original_anhaengen(original, schlange.front());
             schlange.pop_front();
+            ziel = std::copy(original.begin(), original.end(), ziel);
         } else if (c == wegfall) {
             if (!schlange.empty()) schlange.pop_front();
         } else {
-            byte_anhaengen(ergebnis, c, t);
+            *ziel++ = static_cast<char>(c);
         }
     }
+    ergebnis.resize(static_cast<std::size_t>(ziel - ergebnis.data()));
     return ergebnis;
 }
 

@@ -45,7 +45,10 @@ int klein(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 // German build: a 'q' pressed during the run asks whether to stop. The end
 // of standard input counts as "n", so the run goes on.
 void tastentest() {
-    if (!taste_gedrueckt()) return;
+    // Whether standard input is a terminal does not change during a run;
+    // asking once spares a system call on every line.
+    static const bool tastatur = eingabe_ist_terminal();
+    if (!tastatur || !taste_gedrueckt()) return;
     if (taste_ohne_echo() != 'q') return;
     for (;;) {
         stdout_schreiben(texte::abbrechen_frage);
@@ -72,6 +75,15 @@ const char* tex_schreibweise(unsigned char c) {
     }
 }
 
+// The first backslash, dollar or percent sign from pos on. A plain loop:
+// find_first_of asks memchr about the three bytes for every byte of the line.
+std::size_t sonderzeichen_ab(const std::string& zeile, std::size_t pos) {
+    const char* z = zeile.data();
+    for (std::size_t i = pos; i < zeile.size(); ++i)
+        if (z[i] == '\\' || z[i] == '$' || z[i] == '%') return i;
+    return std::string::npos;
+}
+
 }  // namespace
 
 void verarbeiten() {
@@ -79,7 +91,7 @@ void verarbeiten() {
     zeilen.lineout.clear();
     // The handlers may read further lines: linein is looked at afresh each time.
     while (zeilen.point < zeilen.linein.size()) {
-        const std::size_t sonder = zeilen.linein.find_first_of("\\$%", zeilen.point);
+        const std::size_t sonder = sonderzeichen_ab(zeilen.linein, zeilen.point);
         if (sonder == std::string::npos) {
             zeilen.lineout.append(zeilen.linein, zeilen.point);
             zeilen.point = zeilen.linein.size();
@@ -101,20 +113,27 @@ bool neuezeile() {
     // Unsigned arithmetic: the counter wraps instead of overflowing.
     zeilen.zeile = static_cast<std::int32_t>(static_cast<std::uint32_t>(zeilen.zeile) + 1u);
     if (zeilen.zeile % 10 == 0 && optionen.batchmode != an) stdout_printf("[%i]", static_cast<int>(zeilen.zeile));
-    zeilen.lastline = zeilen.linein;
     kodierung_zeilenwechsel();
-    std::string neu;
+    // The line is read into a buffer kept from line to line, which then
+    // changes places with linein and lastline: no allocation per line.
+    static std::string neu;
+    neu.clear();
     if (kodierung.utf8) {
         utf8_zeile_lesen(dateien.ein, neu);
     } else {
-        while (neu.size() < maxzeile) {
-            const int c = std::getc(dateien.ein);
+        std::FILE* ein = dateien.ein;
+        char puffer[maxzeile];
+        std::size_t n = 0;
+        while (n < maxzeile) {
+            const int c = getc_unlocked(ein);
             if (c == EOF) break;
-            neu += static_cast<char>(c);
+            puffer[n++] = static_cast<char>(c);
             if (c == '\n') break;
         }
+        neu.assign(puffer, n);
     }
     if (neu.empty()) {
+        zeilen.lastline = zeilen.linein;
         // A read error must not pass for the end of the file: the output
         // would lack the rest of the source and yet replace it.
         if (std::ferror(dateien.ein)) {
@@ -125,7 +144,8 @@ bool neuezeile() {
         }
         return false;
     }
-    zeilen.linein = std::move(neu);
+    zeilen.lastline.swap(zeilen.linein);
+    zeilen.linein.swap(neu);
     kodierung_zeile_gelesen();
     return true;
 }

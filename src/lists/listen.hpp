@@ -11,6 +11,21 @@
 
 namespace ww {
 
+// Results of earlier searches in one list, so that a word looked up again
+// costs one hash probe instead of a binary search. Only the recognition
+// fills it (src/recognition/listensuche.cpp); indexing the list empties it.
+struct Suchgedaechtnis {
+    struct Platz {
+        std::uint32_t streuwert = 0;
+        std::uint32_t wort = 0;  // 1 + offset of the word in woerter; 0: free
+        std::int32_t ergebnis = 0;
+        std::int32_t mitte = 0;
+    };
+    std::vector<Platz> plaetze;  // open addressing, a power of two in size
+    std::vector<char> woerter;   // each word: its length in one byte, then its bytes
+    std::size_t belegt = 0;
+};
+
 // One loaded word list. The text buffer holds every byte of the file with
 // CR and LF turned into zero bytes, plus one zero byte at the end, so each
 // entry is a zero-terminated string inside it.
@@ -23,6 +38,8 @@ struct Wortliste {
     std::int32_t platz = 0;                // capacity of the offset table in slots
     std::int32_t anzahl = 0;               // number of entries loaded
     bool nur_einfach = false;              // every entry is compared as a plain word
+    bool alle_einfach = false;             // indexing found plain entries only
+    mutable Suchgedaechtnis gedaechtnis;   // searches of this list's current contents
 
     const char* eintrag(std::int32_t i) const { return listmem.data() + datpoint[static_cast<std::size_t>(i)]; }
     void reset(bool einfach = false) { *this = Wortliste{}; nur_einfach = einfach; }

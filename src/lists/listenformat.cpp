@@ -4,6 +4,7 @@
 #include <new>
 
 #include "lists/listen.hpp"
+#include "scanner/alphabet.hpp"
 
 namespace ww {
 
@@ -72,10 +73,14 @@ void liste_indizieren(Wortliste& liste) {
     const std::size_t laenge = liste.listmem.size() - 1;  // the last byte is the closing zero
     char* mem = liste.listmem.data();
     bool nach_null = true;  // an entry may begin here
+    // Whether every entry ends in a letter: such a list holds no class or
+    // multi-form entries, and its search compares whole entries only.
+    bool alle_einfach = true;
     for (std::size_t i = 0; i < laenge; ++i) {
         char& c = mem[i];
         if (c == '\r' || c == '\n') c = '\0';
         if (c == '\0') {
+            if (!nach_null && !neuisalpha(static_cast<unsigned char>(mem[i - 1]))) alle_einfach = false;
             nach_null = true;
             continue;
         }
@@ -101,7 +106,10 @@ void liste_indizieren(Wortliste& liste) {
             liste.platz += 50;
         }
     }
+    if (!nach_null && !neuisalpha(static_cast<unsigned char>(mem[laenge - 1]))) alle_einfach = false;
     liste.anzahl = n;
+    liste.alle_einfach = alle_einfach;
+    liste.gedaechtnis = Suchgedaechtnis{};
     const std::int32_t letzter = n > 0 ? n - 1 : 0;
     for (int z = hoechste + 1; z < 256; ++z) liste.position[static_cast<std::size_t>(z)] = letzter;
 }

@@ -31,10 +31,18 @@ bool locale_utf8() {
     return false;
 }
 
-// Writes to a stdio stream, converting for a UTF-8 terminal.
+// Whether the text holds a byte that code page 850 and UTF-8 write differently.
+bool hat_obere_haelfte(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
+// Writes to a stdio stream, converting for a UTF-8 terminal. Plain ASCII is
+// the same in both, so only other text needs the question to the terminal.
 bool strom_schreiben(std::FILE* strom, std::string_view text) {
     if (text.empty()) return true;
-    const bool umwandeln = isatty(fileno(strom)) && utf8_terminal();
+    const bool umwandeln = hat_obere_haelfte(text) && isatty(fileno(strom)) && utf8_terminal();
     if (umwandeln) {
         const std::string utf8 = cp850_nach_utf8(text);
         return std::fwrite(utf8.data(), 1, utf8.size(), strom) == utf8.size();

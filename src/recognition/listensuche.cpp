@@ -3,8 +3,13 @@
 // plain, class and multi-form entries, the ending test, and the linear
 // lookups in the tables of words ignored or taken up during the run.
 //
-// Everything works on the bytes in place: no lookup allocates or copies.
+// Everything works on the bytes in place. A list of plain entries only
+// remembers the outcome of each search by the word, so a word that comes
+// again is answered from the list's search memory with the same result and
+// the same final midpoint; the memory is the only thing that allocates.
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "lists/listen.hpp"
 #include "recognition/erkennung.hpp"
@@ -121,6 +126,109 @@ int tabelle_suchen(const char (&tabelle)[Slots][Breite], int anzahl) {
     return 1;
 }
 
+// The order of sort_function, written out so the search loop keeps it inline.
+inline int vergleiche_ganz(const char* a, const char* b) {
+    const auto* x = reinterpret_cast<const unsigned char*>(a);
+    const auto* y = reinterpret_cast<const unsigned char*>(b);
+    while (*x && *x == *y) {
+        ++x;
+        ++y;
+    }
+    return static_cast<int>(*x) - static_cast<int>(*y);
+}
+
+// The binary search within the range of the word's first byte. A list of
+// plain entries compares whole entries and never needs an entry's length.
+template <bool Einfach>
+int binaer_suchen(const Wortliste& liste, const char* wort, std::int32_t& mitte) {
+    const auto x = static_cast<unsigned char>(wort[0]);
+    std::int32_t lo = liste.position[x];
+    std::int32_t hi = liste.position[x < 255 ? x + 1 : 255];
+    std::int32_t mid = lo / 2 + hi / 2;
+    int r = -1;
+    while (lo <= hi && r != 0) {
+        r = Einfach ? vergleiche_ganz(liste.eintrag(mid), wort) : vergleiche_eintrag(liste, mid, wort);
+        if (r < 0) lo = mid + 1;
+        if (r > 0) hi = mid - 1;
+        mid = lo / 2 + hi / 2 + (lo % 2 + hi % 2) / 2;
+    }
+    mitte = mid;
+    return r;
+}
+
+// The search memory starts small and doubles up to its largest size; once
+// that is half full it is emptied and fills again with the words in use.
+constexpr std::size_t gedaechtnis_anfang = 1024;
+constexpr std::size_t gedaechtnis_groesste = std::size_t{1} << 16;
+constexpr std::size_t laengstes_gemerktes = 255;  // the length is kept in one byte
+
+std::uint32_t streuwert(const char* wort, std::size_t n) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(wort[i])) * 16777619u;
+    return h;
+}
+
+// The slot holding the word, or the free slot where it belongs.
+Suchgedaechtnis::Platz& platz_finden(Suchgedaechtnis& g, std::uint32_t h, const char* wort, std::size_t n) {
+    const std::size_t maske = g.plaetze.size() - 1;
+    for (std::size_t i = h & maske;; i = (i + 1) & maske) {
+        Suchgedaechtnis::Platz& p = g.plaetze[i];
+        if (p.wort == 0) return p;
+        if (p.streuwert == h) {
+            const char* gemerkt = g.woerter.data() + (p.wort - 1);
+            if (static_cast<unsigned char>(gemerkt[0]) == n && std::memcmp(gemerkt + 1, wort, n) == 0) return p;
+        }
+    }
+}
+
+// Makes room for one more word: doubles the table, or empties it at its
+// largest size. False when no memory is left; the search then goes on
+// without remembering.
+bool platz_schaffen(Suchgedaechtnis& g) {
+    try {
+        if (g.plaetze.empty()) {
+            g.plaetze.resize(gedaechtnis_anfang);
+            return true;
+        }
+        if (2 * (g.belegt + 1) <= g.plaetze.size()) return true;
+        if (g.plaetze.size() >= gedaechtnis_groesste) {
+            std::fill(g.plaetze.begin(), g.plaetze.end(), Suchgedaechtnis::Platz{});
+            g.woerter.clear();
+            g.belegt = 0;
+            return true;
+        }
+        std::vector<Suchgedaechtnis::Platz> alt(2 * g.plaetze.size());
+        alt.swap(g.plaetze);
+        const std::size_t maske = g.plaetze.size() - 1;
+        for (const Suchgedaechtnis::Platz& p : alt) {
+            if (p.wort == 0) continue;
+            std::size_t i = p.streuwert & maske;
+            while (g.plaetze[i].wort != 0) i = (i + 1) & maske;
+            g.plaetze[i] = p;
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        g = Suchgedaechtnis{};
+        return false;
+    }
+}
+
+bool merken(Suchgedaechtnis& g, std::uint32_t h, const char* wort, std::size_t n, int ergebnis, std::int32_t mitte) {
+    if (!platz_schaffen(g)) return false;
+    Suchgedaechtnis::Platz& p = platz_finden(g, h, wort, n);
+    const std::size_t ab = g.woerter.size();
+    try {
+        g.woerter.push_back(static_cast<char>(n));
+        g.woerter.insert(g.woerter.end(), wort, wort + n);
+    } catch (const std::bad_alloc&) {
+        g = Suchgedaechtnis{};
+        return false;
+    }
+    p = {h, static_cast<std::uint32_t>(ab + 1), ergebnis, mitte};
+    ++g.belegt;
+    return true;
+}
+
 }  // namespace
 
 int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte) {
@@ -128,17 +236,31 @@ int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte) {
         if (mitte) *mitte = 0;
         return 1;
     }
-    const auto x = static_cast<unsigned char>(wort[0]);
-    std::int32_t lo = liste.position[x];
-    std::int32_t hi = liste.position[x < 255 ? x + 1 : 255];
-    std::int32_t mid = lo / 2 + hi / 2;
-    int r = -1;
-    while (lo <= hi && r != 0) {
-        r = vergleiche_eintrag(liste, mid, wort);
-        if (r < 0) lo = mid + 1;
-        if (r > 0) hi = mid - 1;
-        mid = lo / 2 + hi / 2 + (lo % 2 + hi % 2) / 2;
+    std::int32_t mid = 0;
+    // Class and multi-form entries depend on the ending tables and the
+    // depth of the analysis as well: their searches are not remembered.
+    if (!liste.nur_einfach && !liste.alle_einfach) {
+        const int r = binaer_suchen<false>(liste, wort, mid);
+        if (mitte) *mitte = mid;
+        return r;
     }
+    const std::size_t n = std::strlen(wort);
+    if (n > laengstes_gemerktes) {
+        const int r = binaer_suchen<true>(liste, wort, mid);
+        if (mitte) *mitte = mid;
+        return r;
+    }
+    Suchgedaechtnis& g = liste.gedaechtnis;
+    const std::uint32_t h = streuwert(wort, n);
+    if (!g.plaetze.empty()) {
+        const Suchgedaechtnis::Platz& p = platz_finden(g, h, wort, n);
+        if (p.wort != 0) {
+            if (mitte) *mitte = p.mitte;
+            return p.ergebnis;
+        }
+    }
+    const int r = binaer_suchen<true>(liste, wort, mid);
+    merken(g, h, wort, n, r, mid);
     if (mitte) *mitte = mid;
     return r;
 }

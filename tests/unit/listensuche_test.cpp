@@ -125,6 +125,73 @@ TEST_F(Listensuche, EmptyListAndMissingFirstLetterFindNothing) {
     EXPECT_EQ(mitte, 1);
 }
 
+// A list searched again and again: the answers must not depend on what
+// was searched before.
+TEST_F(Listensuche, RepeatedSearchesGiveTheFirstAnswer) {
+    // Words of three letters from a small alphabet; every third one is in
+    // the list. More words than the search memory holds at its largest, so
+    // it grows through every size and is emptied on the way.
+    const std::string buchstaben = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJ\x84\x94\x81\xE1";
+    std::vector<std::string> woerter;
+    for (char a : buchstaben)
+        for (char b : buchstaben)
+            for (char c : buchstaben) woerter.push_back(std::string{a, b, c});
+    std::vector<std::string> eintraege;
+    for (std::size_t i = 0; i < woerter.size(); i += 3) eintraege.push_back(woerter[i]);
+    std::sort(eintraege.begin(), eintraege.end(),
+              [](const std::string& a, const std::string& b) { return ww::sort_function(a.c_str(), b.c_str()) < 0; });
+    std::string liste;
+    for (const auto& e : eintraege) liste += e + "\r\n";
+    ww::liste_aufbauen(ww::listen.standard, liste);
+    ASSERT_GT(woerter.size(), std::size_t{50000});
+
+    // The first search of each word is a search of the list itself.
+    struct Antwort {
+        int ergebnis;
+        std::int32_t mitte;
+    };
+    std::vector<Antwort> erste;
+    for (const auto& w : woerter) {
+        Antwort a{};
+        a.ergebnis = ww::listensuche(ww::listen.standard, w.c_str(), &a.mitte);
+        erste.push_back(a);
+    }
+    for (int runde = 0; runde < 2; ++runde) {
+        for (std::size_t k = 0; k < woerter.size(); ++k) {
+            const std::size_t i = runde == 0 ? woerter.size() - 1 - k : k;
+            std::int32_t mitte = -5;
+            const int ergebnis = ww::listensuche(ww::listen.standard, woerter[i].c_str(), &mitte);
+            if (ergebnis != erste[i].ergebnis || mitte != erste[i].mitte)
+                FAIL() << woerter[i] << " in round " << runde << ": " << ergebnis << "/" << mitte << " after "
+                       << erste[i].ergebnis << "/" << erste[i].mitte;
+        }
+    }
+    EXPECT_EQ(ww::listensuche(ww::listen.standard, "aaa", nullptr), 0);
+}
+
+TEST_F(Listensuche, ALoadedListForgetsWhatTheOldOneAnswered) {
+    std::int32_t mitte = -5;
+    EXPECT_NE(suche("Apfel\nBirne\n", "Haus", &mitte), 0);
+    EXPECT_NE(ww::listensuche(ww::listen.standard, "Haus", &mitte), 0);
+    ww::liste_aufbauen(ww::listen.standard, "Apfel\nBirne\nHaus\n");
+    EXPECT_EQ(ww::listensuche(ww::listen.standard, "Haus", &mitte), 0);
+    std::int32_t frisch = -5;
+    EXPECT_EQ(suche("Apfel\nBirne\nHaus\n", "Haus", &frisch), 0);
+    EXPECT_EQ(mitte, frisch);
+}
+
+TEST_F(Listensuche, ClassEntriesAreAskedAfreshEachTime) {
+    // Whether a class entry matches depends on the ending table and the
+    // depth of the analysis, which change without the list changing.
+    ww::liste_aufbauen(ww::listen.standard, "baum\xFE\n");
+    EXPECT_EQ(ww::listensuche(ww::listen.standard, "baumes", nullptr), 0);
+    endungsliste(0, {"e"});
+    EXPECT_NE(ww::listensuche(ww::listen.standard, "baumes", nullptr), 0);
+    EXPECT_NE(ww::listensuche(ww::listen.standard, "baum", nullptr), 0);
+    ww::erkennung.tiefe = 3;  // a bare stem passes as a part of a compound
+    EXPECT_EQ(ww::listensuche(ww::listen.standard, "baum", nullptr), 0);
+}
+
 TEST(Endungen, DepthRuleForTheEmptyTail) {
     ww::alles_zuruecksetzen();
     endungsliste(0, {"e", "es"});
