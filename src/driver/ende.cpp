@@ -23,6 +23,8 @@ const std::string tempname = "wortwart.tmp";
 // words are then merged once only.
 bool aufgenommene_geschrieben = false;
 
+Beender ersatz = nullptr;
+
 void aufgenommene_schreiben() {
     if (aufgenommene_geschrieben) return;
     aufgenommene_geschrieben = true;
@@ -34,6 +36,15 @@ void aufgenommene_schreiben() {
 void schliessen(std::FILE*& datei) {
     if (datei) std::fclose(datei);
     datei = nullptr;
+}
+
+// Closes a file the run wrote; false when anything written to it was lost.
+bool ganz_schliessen(std::FILE*& datei) {
+    if (!datei) return true;
+    bool ganz = std::fflush(datei) == 0 && !std::ferror(datei);
+    ganz = std::fclose(datei) == 0 && ganz;
+    datei = nullptr;
+    return ganz;
 }
 
 void offsettabelle_freigeben() { std::vector<std::int32_t>().swap(listen.standard.datpoint); }
@@ -73,6 +84,15 @@ bool beiseite_legen(const std::string& eingabe, const std::string& ausgabe, std:
 
 }  // namespace
 
+void beender_setzen(Beender beender) { ersatz = beender; }
+
+[[noreturn]] void beenden(int code) {
+    if (ersatz) ersatz(code);
+    std::exit(code);
+}
+
+void ende_zuruecksetzen() { aufgenommene_geschrieben = false; }
+
 bool dateiaustausch(const std::string& eingabe, const std::string& ausgabe) {
     std::string temp;
     if (!beiseite_legen(eingabe, ausgabe, temp)) {
@@ -104,14 +124,25 @@ bool ausgabe_schliessen() {
     schliessen(dateien.ein);
     const bool ausgabe_ganz = ausgabe_schliessen();
     schliessen(listen.standard.datei);
-    schliessen(dateien.logfile);
+    const bool log_ganz = ganz_schliessen(dateien.logfile);
     if (!dateien.namespecial.empty()) schliessen(listen.special.datei);
     if (!dateien.namespecial2.empty()) schliessen(listen.special2.datei);
     schliessen(listen.erg.datei);
-    if (optionen.pruef == an) schliessen(dateien.prueffile);
+    const bool pruefdatei_ganz = optionen.pruef != an || ganz_schliessen(dateien.prueffile);
+    // In batch mode the report on standard output is what the run is for.
+    stdout_leeren();
+    const bool bericht_ganz = optionen.pruef == an || optionen.batchmode != an || !stdout_fehler();
+    if (!log_ganz) stderr_schreiben(texte::log_unvollstaendig);
     int endcode = code;
+    const char* const quelle = dateien.Name_eingabe.c_str();
     if (!ausgabe_ganz) {
-        stderr_printf(texte::ausgabe_unvollstaendig, dateien.Name_ausgabe.c_str(), dateien.Name_eingabe.c_str());
+        stderr_printf(texte::ausgabe_unvollstaendig, dateien.Name_ausgabe.c_str(), quelle);
+        endcode = 2;
+    } else if (!pruefdatei_ganz) {
+        stderr_printf(texte::pruefdatei_unvollstaendig, dateien.pruefname.c_str(), quelle);
+        endcode = 2;
+    } else if (!bericht_ganz) {
+        stderr_printf(texte::bericht_unvollstaendig, quelle);
         endcode = 2;
     } else if (!dateiaustausch(dateien.Name_eingabe, dateien.Name_ausgabe)) {
         endcode = 2;
@@ -119,7 +150,7 @@ bool ausgabe_schliessen() {
     if (verschachtelung.fehlgeschlagen) endcode = 2;
     offsettabelle_freigeben();
     stdout_schreiben("\n");
-    std::exit(endcode);
+    beenden(endcode);
 }
 
 [[noreturn]] void fehler(int nummer, const std::string& text) {
@@ -127,37 +158,37 @@ bool ausgabe_schliessen() {
     stderr_printf(bekannt ? texte::fehler_text[nummer] : texte::fehler_sonst, text.c_str());
     aufgenommene_schreiben();
     offsettabelle_freigeben();
-    std::exit(2);
+    beenden(2);
 }
 
 [[noreturn]] void abbruch(const std::string& meldung) {
     stderr_schreiben(meldung);
     aufgenommene_schreiben();
     offsettabelle_freigeben();
-    std::exit(2);
+    beenden(2);
 }
 
 [[noreturn]] void anleitung() {
     stderr_schreiben(anleitungstext());
-    std::exit(2);
+    beenden(2);
 }
 
 [[noreturn]] void hilfe() {
     stdout_schreiben(anleitungstext());
     stdout_leeren();
-    std::exit(0);
+    beenden(0);
 }
 
 [[noreturn]] void lizenz() {
     stderr_schreiben(texte::lizenz);
-    std::exit(1);
+    beenden(1);
 }
 
 [[noreturn]] void versionsangabe() {
     stdout_printf(texte::versionszeile, texte::version);
     stdout_schreiben(texte::lizenz_kurz);
     stdout_leeren();
-    std::exit(0);
+    beenden(0);
 }
 
 }  // namespace ww

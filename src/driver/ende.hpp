@@ -38,4 +38,18 @@ bool ausgabe_schliessen();
 // the source then still holds its previous text.
 bool dateiaustausch(const std::string& eingabe, const std::string& ausgabe);
 
+// Every way out of the process goes through beenden: the end of run, the
+// error exits, the usage and licence texts, and a quit at a question of the
+// loading or the write-back. It calls std::exit, unless a harness that runs
+// whole runs inside its own process has put a function of its own in place
+// (nullptr puts std::exit back). That function must not return; should it
+// return all the same, std::exit follows.
+using Beender = void (*)(int code);
+void beender_setzen(Beender beender);
+[[noreturn]] void beenden(int code);
+
+// Forgets that the taken-up words of a run were already merged, so that a
+// further run in the same process merges its own (for tests).
+void ende_zuruecksetzen();
+
 }  // namespace ww

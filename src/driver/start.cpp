@@ -200,6 +200,7 @@ void listennamen_bilden() {
 }
 
 [[noreturn]] void start(int argc, char** argv) {
+    standardkanaele_einrichten();
     if (argc < 2) anleitung();
     const std::string erstes = argv[1];
     if (erstes == "/?" || erstes == "/h" || erstes == "-?" || erstes == "-h") anleitung();

@@ -84,6 +84,8 @@ std::size_t sonderzeichen_ab(const std::string& zeile, std::size_t pos) {
     return std::string::npos;
 }
 
+}  // namespace
+
 void verarbeiten() {
     zeilen.point = 0;
     zeilen.lineout.clear();
@@ -106,8 +108,6 @@ void verarbeiten() {
     kontrolle(zeilen.lineout);
     schreiben();
 }
-
-}  // namespace
 
 bool neuezeile() {
     // Unsigned arithmetic: the counter wraps instead of overflowing.

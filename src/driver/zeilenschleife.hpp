@@ -11,6 +11,10 @@ bool neuezeile();
 // when ersetz is on) and empties it.
 void schreiben();
 
+// Carries the line in linein through the markup handlers and the word
+// check, and writes what it became: the loop's work for one line.
+void verarbeiten();
+
 // Carries every line of the input through the checker. Never returns.
 [[noreturn]] void zeilenschleife();
 

@@ -1,5 +1,6 @@
 // The global state of run control, and the reset of every subsystem's state.
 #include "correction/korrektur.hpp"
+#include "driver/ende.hpp"
 #include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
@@ -25,6 +26,7 @@ void alles_zuruecksetzen() {
     scanner.reset();
     erkennung.reset();
     korrektur.reset();
+    ende_zuruecksetzen();
 }
 
 }  // namespace ww

@@ -71,7 +71,7 @@ std::string im_verzeichnis(const std::string& verzeichnis, const std::string& na
     schliessen(dateien.logfile);
     schliessen(dateien.prueffile);
     for (Wortliste* l : {&listen.standard, &listen.erg, &listen.special, &listen.special2}) schliessen(l->datei);
-    std::exit(1);
+    beenden(1);
 }
 
 // The user list (welche 0) or the text list (welche 1).
@@ -177,7 +177,7 @@ void ergliste_laden(const std::string& verzeichnis) {
 
 [[noreturn]] void speicher_voll() {
     stderr_schreiben(texte::speicher_voll);
-    std::exit(2);
+    beenden(2);
 }
 
 void leseposspecial(const std::string& name, std::FILE* datei, Wortliste& liste) {

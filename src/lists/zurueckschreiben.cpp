@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/ende.hpp"
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
 #include "messages/texte_zurueckschreiben.hpp"
@@ -177,7 +178,7 @@ void oeffnen(const Auftrag& a) {
 
 [[noreturn]] void abbrechen() {
     stdout_leeren();
-    std::exit(1);
+    beenden(1);
 }
 
 // The list could not be rewritten and holds its old entries: report it,

@@ -45,6 +45,16 @@ const char* const eingabe_lesefehler =
 const char* const austausch_fehlgeschlagen =
     TEXT("\n%s could not be exchanged with %s; %s is left unchanged, the checked text is in %s.\n",
          "\n%s konnte nicht mit %s getauscht werden; %s bleibt unver\x84ndert, der gepr\x81" "fte Text steht in %s.\n");
+const char* const pruefdatei_unvollstaendig =
+    TEXT("\nThe check file %s could not be written completely; %s is left unchanged.\n",
+         "\nDie Pr\x81" "fdatei %s konnte nicht vollst\x84ndig geschrieben werden; %s bleibt unver\x84ndert.\n");
+const char* const bericht_unvollstaendig =
+    TEXT("\nStandard output could not be written, so the report is incomplete; %s is left unchanged.\n",
+         "\nDie Standardausgabe konnte nicht geschrieben werden, die Meldungen sind unvollst\x84ndig; %s bleibt "
+         "unver\x84ndert.\n");
+const char* const log_unvollstaendig =
+    TEXT("\nWarning: the log file wortwart.log could not be written completely.\n",
+         "\nWarnung: Die Protokolldatei wortwart.log konnte nicht vollst\x84ndig geschrieben werden.\n");
 const char* const quelle_arbeitsdatei =
     TEXT("%s is a working file of WORTWART and cannot be checked.\n",
          "%s ist eine Arbeitsdatei von WORTWART und kann nicht gepr\x81" "ft werden.\n");

@@ -37,6 +37,12 @@ extern const char* const ausgabe_unvollstaendig;  // %s output, %s source
 extern const char* const eingabe_lesefehler;      // %s source
 // The exchange could not move the source aside.
 extern const char* const austausch_fehlgeschlagen;  // %s source, %s output
+// The check file of /c could not be written whole.
+extern const char* const pruefdatei_unvollstaendig;  // %s check file, %s source
+// Standard output failed in batch mode, so its report is incomplete.
+extern const char* const bericht_unvollstaendig;     // %s source
+// The log file could not be written whole (a warning only).
+extern const char* const log_unvollstaendig;
 // A source that is one of the program's own working files.
 extern const char* const quelle_arbeitsdatei;     // %s source
 

@@ -1,6 +1,7 @@
 #include "platform/ausgabe.hpp"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +78,20 @@ std::FILE* konsole_strom() {
 }
 
 }  // namespace
+
+void standardkanaele_einrichten() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free descriptor is the one that is missing.
+        const int neu = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (neu >= 0 && neu != fd) {
+            dup2(neu, fd);
+            close(neu);
+        }
+        if (fd == 1) stdout_kaputt = true;
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+}
 
 bool utf8_terminal() {
     static const bool utf8 = locale_utf8();

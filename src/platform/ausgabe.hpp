@@ -7,6 +7,14 @@
 
 namespace ww {
 
+// Run once at start-up, before any file is opened. A standard stream that
+// is closed gets /dev/null in its place, so that no file the program opens
+// takes its descriptor (standard output would then write into it); a
+// closed standard output counts as failed. A broken pipe makes writes fail
+// instead of ending the program, so the run can say so and leave the
+// source as it was.
+void standardkanaele_einrichten();
+
 void stdout_schreiben(std::string_view text);
 void stderr_schreiben(std::string_view text);
 void stdout_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));

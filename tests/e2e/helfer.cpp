@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sstream>
@@ -17,6 +18,42 @@
 namespace fs = std::filesystem;
 
 namespace e2e {
+
+namespace {
+
+constexpr uid_t nobody = 65534;
+constexpr gid_t nogroup = 65534;
+
+bool rechte_abgeben() { return setgroups(0, nullptr) == 0 && setgid(nogroup) == 0 && setuid(nobody) == 0; }
+
+void nobody_uebergeben(const std::string& pfad) {
+    std::error_code fehler;
+    if (lchown(pfad.c_str(), nobody, nogroup) != 0) throw std::runtime_error("chown failed: " + pfad);
+    for (auto it = fs::recursive_directory_iterator(pfad, fehler); it != fs::recursive_directory_iterator();
+         it.increment(fehler)) {
+        if (lchown(it->path().c_str(), nobody, nogroup) != 0) throw std::runtime_error("chown failed");
+    }
+}
+
+}  // namespace
+
+bool rechte_wirken() {
+    if (geteuid() != 0) return true;
+    static const bool moeglich = [] {
+        const std::string tmp = fs::temp_directory_path().string();
+        const pid_t kind = fork();
+        if (kind < 0) return false;
+        if (kind == 0) {
+            const bool ok = rechte_abgeben() && access(englisch.c_str(), X_OK) == 0 &&
+                            access(deutsch.c_str(), X_OK) == 0 && access(tmp.c_str(), W_OK | X_OK) == 0;
+            _exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(kind, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }();
+    return moeglich;
+}
 
 std::map<std::string, std::string> minimal_listen(bool englisch, const std::string& standardliste) {
     const std::string stamm = englisch ? "wortweng" : "wortwart";
@@ -68,15 +105,26 @@ bool Arbeitsplatz::gibt(const std::string& name) const { return fs::exists(fs::p
 Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std::string>& argumente,
                               const std::string& eingabe,
                               const std::map<std::string, std::string>& umgebung) const {
+    const bool als_nobody = ohne_root_ && geteuid() == 0;
+    if (als_nobody) nobody_uebergeben(pfad_);
     int ein[2], aus[2], fehl[2];
     if (pipe(ein) || pipe(aus) || pipe(fehl)) throw std::runtime_error("pipe failed");
+    // A pipe without a reader from the start: the first write fails.
+    if (standardausgabe_ == Standardausgabe::gebrochen) {
+        close(aus[0]);
+        aus[0] = -1;
+    }
     const pid_t kind = fork();
     if (kind < 0) throw std::runtime_error("fork failed");
     if (kind == 0) {
         dup2(ein[0], 0);
         dup2(aus[1], 1);
         dup2(fehl[1], 2);
-        for (int fd : {ein[0], ein[1], aus[0], aus[1], fehl[0], fehl[1]}) close(fd);
+        for (int fd : {ein[0], ein[1], aus[0], aus[1], fehl[0], fehl[1]})
+            if (fd >= 0) close(fd);
+        if (standardausgabe_ == Standardausgabe::geschlossen) close(1);
+        // A shell starts programs with the default action for a broken pipe.
+        signal(SIGPIPE, SIG_DFL);
         // No controlling terminal: the dialogue's direct console falls back to stderr.
         setsid();
         if (chdir(pfad_.c_str()) != 0) _exit(127);
@@ -94,6 +142,7 @@ Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std
             const rlimit grenze{static_cast<rlim_t>(dateigrenze_), static_cast<rlim_t>(dateigrenze_)};
             setrlimit(RLIMIT_FSIZE, &grenze);
         }
+        if (als_nobody && !rechte_abgeben()) _exit(126);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(programm.c_str()));
         for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
@@ -112,7 +161,7 @@ Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std
         close(ein[1]);
         ein[1] = -1;
     }
-    bool aus_offen = true, fehl_offen = true;
+    bool aus_offen = aus[0] >= 0, fehl_offen = true;
     char puffer[65536];
     while (aus_offen || fehl_offen) {
         pollfd p[3];
@@ -142,7 +191,7 @@ Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std
         }
     }
     if (ein[1] >= 0) close(ein[1]);
-    close(aus[0]);
+    if (aus[0] >= 0) close(aus[0]);
     close(fehl[0]);
     int status = 0;
     waitpid(kind, &status, 0);

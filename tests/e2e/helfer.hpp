@@ -46,10 +46,28 @@ public:
     // full disk would; writes beyond it fail with EFBIG. Negative: no limit.
     void dateigrenze(long bytes) { dateigrenze_ = bytes; }
 
+    // Runs the program as user nobody when the tests run as root, where
+    // permissions would not bite: the work directory is handed to nobody
+    // first (owner nobody, modes as they were), so that permissions the
+    // test takes away from the owner hold for the program.
+    void ohne_root(bool an) { ohne_root_ = an; }
+
+    // What the program's standard output is: a pipe the helper reads, a
+    // closed descriptor, or a pipe whose reading end is already closed.
+    enum class Standardausgabe { gelesen, geschlossen, gebrochen };
+    void standardausgabe(Standardausgabe art) { standardausgabe_ = art; }
+
 private:
     std::string pfad_;
     long dateigrenze_ = -1;
+    bool ohne_root_ = false;
+    Standardausgabe standardausgabe_ = Standardausgabe::gelesen;
 };
+
+// Whether permissions bite for the program: the tests do not run as root,
+// or they do and a program run as nobody can reach the built programs and
+// the temporary directory.
+bool rechte_wirken();
 
 inline const std::string englisch = WORTWART_EN;
 inline const std::string deutsch = WORTWART_DE;

@@ -1,0 +1,256 @@
+#include "gemeinsam.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "driver/ende.hpp"
+#include "driver/kodierung.hpp"
+#include "driver/lauf.hpp"
+#include "driver/zeilenschleife.hpp"
+#include "lists/listen.hpp"
+#include "platform/eingabe.hpp"
+
+#ifndef WORTWART_QUELLEN
+#error "WORTWART_QUELLEN must name the source directory"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace fuzz {
+
+namespace {
+
+// Carries the exit code of a way out of the process back to ausfuehren.
+struct Ausstieg {
+    int code;
+};
+
+[[noreturn]] void aussteigen(int code) { throw Ausstieg{code}; }
+
+void schliessen(std::FILE*& datei) {
+    if (datei) std::fclose(datei);
+    datei = nullptr;
+}
+
+std::string liste_sortiert(std::vector<std::string> eintraege) {
+    std::sort(eintraege.begin(), eintraege.end(),
+              [](const std::string& a, const std::string& b) { return ww::sort_function(a.c_str(), b.c_str()) < 0; });
+    std::string text;
+    for (const auto& e : eintraege) text += e + "\n";
+    return text;
+}
+
+std::string mit_umlautersetzung(std::string_view quelle) {
+    std::string text;
+    for (const char c : quelle) {
+        switch (static_cast<unsigned char>(c)) {
+            case 0x84: text += "\"a"; break;
+            case 0x94: text += "\"o"; break;
+            case 0x81: text += "\"u"; break;
+            case 0x8E: text += "\"A"; break;
+            case 0x99: text += "\"O"; break;
+            case 0x9A: text += "\"U"; break;
+            case 0xE1: text += "{\\ss}"; break;
+            default: text += c; break;
+        }
+    }
+    return text;
+}
+
+// The same for a UTF-8 document, whose umlauts and sharp s are two bytes.
+std::string mit_umlautersetzung_utf8(std::string_view quelle) {
+    static const std::pair<std::string_view, std::string_view> paare[] = {
+        {"\xC3\xA4", "\"a"}, {"\xC3\xB6", "\"o"}, {"\xC3\xBC", "\"u"},     {"\xC3\x84", "\"A"},
+        {"\xC3\x96", "\"O"}, {"\xC3\x9C", "\"U"}, {"\xC3\x9F", "{\\ss}"},
+    };
+    std::string text;
+    for (std::size_t i = 0; i < quelle.size();) {
+        bool ersetzt = false;
+        for (const auto& [zeichen, tex] : paare) {
+            if (quelle.substr(i, 2) == zeichen) {
+                text += tex;
+                i += 2;
+                ersetzt = true;
+                break;
+            }
+        }
+        if (!ersetzt) text += quelle[i++];
+    }
+    return text;
+}
+
+}  // namespace
+
+void befund(const std::string& meldung) {
+    std::fprintf(stderr, "\nFINDING: %s\n", meldung.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+std::optional<int> ausfuehren(const std::function<void()>& stueck) {
+    ww::beender_setzen(aussteigen);
+    try {
+        stueck();
+    } catch (const Ausstieg& a) {
+        return a.code;
+    }
+    return std::nullopt;
+}
+
+void aufraeumen() {
+    auto& d = ww::dateien;
+    auto& v = ww::verschachtelung;
+    for (int k = 0; k < v.rekur && k <= ww::maxrekur; ++k) {
+        schliessen(v.rekurin[k]);
+        schliessen(v.rekurout[k]);
+    }
+    schliessen(d.ein);
+    schliessen(d.aus);
+    schliessen(d.prueffile);
+    schliessen(d.logfile);
+    for (ww::Wortliste* l : {&ww::listen.standard, &ww::listen.erg, &ww::listen.special, &ww::listen.special2})
+        schliessen(l->datei);
+    ww::alles_zuruecksetzen();
+    ww::eingabe_zuruecksetzen();
+}
+
+const std::string& arbeitsverzeichnis() {
+    static const std::string pfad = [] {
+        std::string muster = (fs::temp_directory_path() / "wortwart-fuzz-XXXXXX").string();
+        if (!mkdtemp(muster.data())) befund("mkdtemp failed");
+        // Leave no directory behind when the fuzzer ends normally.
+        static const std::string entfernen = muster;
+        std::atexit([] {
+            std::error_code f;
+            fs::remove_all(entfernen, f);
+        });
+        return muster;
+    }();
+    return pfad;
+}
+
+const std::string& arbeitsverzeichnis_leeren() {
+    const std::string& pfad = arbeitsverzeichnis();
+    std::error_code f;
+    for (const auto& eintrag : fs::directory_iterator(pfad, f)) {
+        fs::permissions(eintrag.path(), fs::perms::owner_all, fs::perm_options::add, f);
+        fs::remove_all(eintrag.path(), f);
+    }
+    return pfad;
+}
+
+void datei_schreiben(const std::string& name, std::string_view inhalt) {
+    std::ofstream datei(name, std::ios::binary | std::ios::trunc);
+    datei.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    if (!datei) befund("cannot write " + name);
+}
+
+std::string datei_lesen(const std::string& name) {
+    std::ifstream datei(name, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    return inhalt.str();
+}
+
+void ausgabe_verwerfen() {
+    static const bool einmal = [] { return std::freopen("/dev/null", "w", stdout) != nullptr; }();
+    (void)einmal;
+}
+
+void hilfstabellen_setzen(bool englisch) {
+    static ww::Hilfstabellen tabellen[2];
+    static bool geladen[2] = {false, false};
+    const int i = englisch ? 1 : 0;
+    if (!geladen[i]) {
+        const std::string daten = std::string(WORTWART_QUELLEN) + "/data/";
+        ww::dateien.vorname = daten + (englisch ? "wortweng.vor" : "wortwart.vor");
+        ww::dateien.endname = daten + (englisch ? "wortweng.end" : "wortwart.end");
+        ww::dateien.keyname = daten + "wortwart.key";
+        ww::dateien.datname = daten + "wortwart.dat";
+        if (ausfuehren([] {
+                ww::lies_vorsilben();
+                ww::lies_schluesselwoerter();
+                ww::lies_endungen();
+                ww::lies_befehle();
+            }))
+            befund("the data directory's tables do not load");
+        tabellen[i] = ww::hilfstabellen;
+        geladen[i] = true;
+    }
+    ww::hilfstabellen = tabellen[i];
+}
+
+void pruefdurchlauf(const std::string& quelle) {
+    static std::FILE* nirgends = std::fopen("/dev/null", "w");
+    auto& d = ww::dateien;
+    d.Name_eingabe = "fuzz.tex";
+    if (ww::optionen.pruef == ww::an) d.prueffile = nirgends;
+    // The document is read through a stream like a file, so that regions
+    // spanning lines read on as they would in a source.
+    std::string puffer = quelle;
+    char* geschrieben = nullptr;
+    std::size_t laenge = 0;
+    d.ein = puffer.empty() ? std::fopen("/dev/null", "rb") : fmemopen(puffer.data(), puffer.size(), "rb");
+    d.aus = open_memstream(&geschrieben, &laenge);
+    if (!d.ein || !d.aus) befund("cannot open the memory streams");
+    // A document in UTF-8 is read as such and written back in UTF-8.
+    ww::kodierung_oeffnen(d.ein, true);
+    const bool utf8 = ww::kodierung.utf8;
+
+    const auto code = ausfuehren([] {
+        while (ww::neuezeile()) {
+            ww::verarbeiten();
+            ww::verschachtelung.changeinput = ww::aus;
+        }
+    });
+    std::fflush(d.aus);
+    const std::string ausgabe(geschrieben ? geschrieben : "", laenge);
+    const std::string soll = ww::optionen.ersetz != ww::an ? quelle
+                             : utf8                        ? mit_umlautersetzung_utf8(quelle)
+                                                           : mit_umlautersetzung(quelle);
+    if (!code) {
+        pruefen(ausgabe == soll, "the output differs from the input");
+        pruefen(!ww::zeilen.schreibfehler, "a write to the output failed");
+    } else {
+        pruefen(*code == 2, "the scan ended with code " + std::to_string(*code));
+        pruefen(ausgabe.size() <= soll.size() && soll.compare(0, ausgabe.size(), ausgabe) == 0,
+                "the output before the error is not the beginning of the input");
+    }
+    if (d.prueffile == nirgends) d.prueffile = nullptr;
+    schliessen(d.ein);
+    schliessen(d.aus);
+    std::free(geschrieben);
+}
+
+const std::string& standardliste_text() {
+    static const std::string text = liste_sortiert({
+        "Arbeit\xFE", "Baum\xF0", "Baum,haus\xF6,\xF0,\xA6", "Haus\xFE", "M\x81" "ller", "Stra\xE1" "e",
+        "T\x81r", "check\xFC", "gut\xF9", "spell\xFE", "the", "word\xFE", "work\xFC", "z\x84hlen", "\x84rger",
+        "Wort\xFD", "Wort,schatz\xF6,\xA6", "and", "is", "a", "text",
+    });
+    return text;
+}
+
+void listen_setzen() {
+    static const ww::Listen fest = [] {
+        ww::Listen l;
+        l.reset();
+        ww::liste_aufbauen(l.standard, standardliste_text());
+        ww::liste_aufbauen(l.erg, liste_sortiert({"Extra", "wortwart", "Zusatz"}));
+        ww::liste_aufbauen(l.special, liste_sortiert({"Kapitel\xFE", "Lemma", "Satz,bau\xF6,\xFE,\xA6"}));
+        ww::liste_aufbauen(l.special2, liste_sortiert({"sentence\xFE", "Tabelle\xFE"}));
+        l.writebenutzer = ww::an;
+        l.writetext = ww::an;
+        return l;
+    }();
+    ww::listen = fest;
+    ww::dateien.namespecial = "benutzer.lst";
+    ww::dateien.namespecial2 = "text.lst";
+}
+
+}  // namespace fuzz
