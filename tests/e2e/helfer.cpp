@@ -123,6 +123,7 @@ Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std
         for (int fd : {ein[0], ein[1], aus[0], aus[1], fehl[0], fehl[1]})
             if (fd >= 0) close(fd);
         if (standardausgabe_ == Standardausgabe::geschlossen) close(1);
+        if (ohne_standardeingabe_) close(0);
         // A shell starts programs with the default action for a broken pipe.
         signal(SIGPIPE, SIG_DFL);
         // No controlling terminal: the dialogue's direct console falls back to stderr.

@@ -302,6 +302,27 @@ TEST(Standardausgabe, ClosedOrBrokenInBatchModeFailsTheRunAndLeavesTheSource) {
 
 }  // namespace
 
+// With standard input closed, the first file the run opens would take its
+// descriptor, and the dialogue would read its answers from the document.
+// The closed input is the end of input instead: the first question quits,
+// and the text stays as it was.
+TEST(Standardeingabe, ClosedInputIsTheEndOfInput) {
+    for (const auto& programm : {e2e::englisch, e2e::deutsch}) {
+        SCOPED_TRACE(programm);
+        e2e::Arbeitsplatz platz;
+        platz.schreibe_listen(e2e::minimal_listen(programm == e2e::englisch, "list\n"));
+        // Longer than a read buffer, so that answers read from the file
+        // would be missing from the text.
+        const std::string quelle = "qq\n" + wiederholt("list\n", 1000) + "qr\n";
+        platz.schreibe("doc.tex", quelle);
+        platz.ohne_standardeingabe(true);
+        const auto r = platz.starte(programm, {"doc"});
+        EXPECT_EQ(r.code, 1) << r.fehler;
+        EXPECT_TRUE(platz.lies("doc.tex") == quelle) << "the text lost bytes";
+        EXPECT_TRUE(platz.lies("doc.old") == quelle);
+    }
+}
+
 // --- Answers without end -------------------------------------------------
 
 // Each correction is examined in turn, so a correction that is itself
