@@ -136,7 +136,7 @@ def main():
     listenordner = os.path.join(arbeit, "listen")
     os.mkdir(listenordner)
     for name in os.listdir(bindir):
-        if os.path.splitext(name)[1] in (".lst", ".end", ".vor", ".key", ".dat"):
+        if os.path.splitext(name)[1] in (".lst", ".erg", ".end", ".vor", ".key", ".dat"):
             shutil.copy(os.path.join(bindir, name), listenordner)
     env = {**os.environ, "SPELLPATH": listenordner, "LC_ALL": "C"}
     messer = Messer(messlauf, arbeit, env)
@@ -147,9 +147,14 @@ def main():
     zeilen = []
     ergebnis = {}
     try:
-        for kurz, titel, ordner, kodierung, aspell_lang, woerterbuch in dokumente:
+        # The large document with every checker, then the corpus document
+        # once, without repetition: its words come back less often.
+        laeufe = [(d, ZIELGROESSE, True) for d in dokumente] + [(d, 0, False) for d in dokumente]
+        for (kurz, titel, ordner, kodierung, aspell_lang, woerterbuch), zielgroesse, gross in laeufe:
             doc = os.path.join(arbeit, f"{kurz}.tex")
-            groesse = dokument_bauen(ordner, doc)
+            groesse = dokument_bauen(ordner, doc, zielgroesse)
+            if not gross:
+                titel += ", once"
             with open(doc, "rb") as f:
                 original = f.read()
             # aspell and hunspell read UTF-8 best: they get the same text in UTF-8.
@@ -173,13 +178,15 @@ def main():
             kandidaten = [
                 ("wortwart /q", [prog, doc, "/q", "/i"], None,
                  lambda out: out.count(b" is unknown") + out.count(b" ist unbekannt")),
-                ("wortwart /c", [prog, doc, "/c", pruefdatei, "/i"], None, lambda out: pruefzeilen()),
             ]
+            if gross:
+                kandidaten.append(("wortwart /c", [prog, doc, "/c", pruefdatei, "/i"], None,
+                                   lambda out: pruefzeilen()))
             if shutil.which("aspell"):
                 kandidaten.append(("aspell list", ["aspell", "--mode=tex", f"--lang={aspell_lang}",
                                                    "--encoding=utf-8", "list"], utf8_doc,
                                    lambda out: len(out.splitlines())))
-            if shutil.which("hunspell"):
+            if gross and shutil.which("hunspell"):
                 kandidaten.append(("hunspell -l -t", ["hunspell", "-l", "-t", "-d", woerterbuch, "-i", "utf-8"],
                                    utf8_doc, lambda out: len(out.splitlines())))
             basis = None
@@ -189,8 +196,8 @@ def main():
                 if code != 0:
                     print(f"warning: {name} on {titel} ended with exit code {code}", file=sys.stderr)
                 basis = basis or median
-                ergebnis[(kurz, name)] = (median, spitze)
-                zeilen.append((f"{titel} ({groesse / 1e6:.1f} MB)", name, median, median / basis, spitze,
+                ergebnis[(kurz if gross else kurz + "1", name)] = (median, spitze)
+                zeilen.append((f"{titel} ({groesse / 1e6:.2f} MB)", name, median, median / basis, spitze,
                                zaehlen(out)))
 
         # Start-up alone: an empty document with the full lists, an empty input for the others.
@@ -217,9 +224,9 @@ def main():
     finally:
         shutil.rmtree(arbeit, ignore_errors=True)
 
-    print(f"{'document':38} {'checker':16} {'median s':>9} {'ratio':>6} {'peak MiB':>9} {'unknown':>8}")
+    print(f"{'document':44} {'checker':16} {'median s':>9} {'ratio':>6} {'peak MiB':>9} {'unknown':>8}")
     for dok, name, median, verh, spitze, unbekannt in zeilen:
-        print(f"{dok:38} {name:16} {median:9.3f} {verh:6.2f} {spitze / 1024:9.1f} {unbekannt:8d}")
+        print(f"{dok:44} {name:16} {median:9.3f} {verh:6.2f} {spitze / 1024:9.1f} {unbekannt:8d}")
     groessen = {k: os.path.getsize(v) for k, v in listen.items()}
     print(f"\nlist files: German {groessen['de'] / 2**20:.1f} MiB, English {groessen['en'] / 2**20:.1f} MiB;"
           f" runs per figure: {args.runs}")

@@ -1,5 +1,6 @@
 // The in-memory form of a word list and the tables of the run.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 
@@ -59,35 +60,54 @@ void liste_aufbauen(Wortliste& liste, std::string_view inhalt) {
     liste_indizieren(liste);
 }
 
+namespace {
+
+// Bytes that end an entry: zero, and the line ends turned into zero.
+constexpr std::array<bool, 256> trenner = [] {
+    std::array<bool, 256> t{};
+    t[0] = t['\n'] = t['\r'] = true;
+    return t;
+}();
+
+}  // namespace
+
 void liste_indizieren(Wortliste& liste) {
     if (liste.platz <= 0 || liste.datpoint.size() < static_cast<std::size_t>(liste.platz)) {
         liste.platz = std::max<std::int32_t>(liste.platz, 100);
         liste.datpoint.resize(static_cast<std::size_t>(liste.platz), 0);
     }
     liste.filesize = static_cast<std::int32_t>(liste.listmem.size());
+    const std::size_t laenge = liste.listmem.size() - 1;  // the last byte is the closing zero
+    // Every entry but the last takes at least two bytes. Storage for that
+    // many offsets is set aside at once, so the growth by 50 slots below
+    // never moves the table; pages never written take no memory. Without
+    // it the table just grows as it must.
+    try {
+        liste.datpoint.reserve(laenge / 2 + static_cast<std::size_t>(liste.platz) + 51);
+    } catch (const std::exception&) {
+    }
+    static const std::array<bool, 256> buchstabe = [] {
+        std::array<bool, 256> b{};
+        for (int c = 0; c < 256; ++c) b[static_cast<std::size_t>(c)] = neuisalpha(static_cast<unsigned char>(c)) != 0;
+        return b;
+    }();
 
     std::int32_t n = 0;  // entries found
     int hoechste = 0;    // highest index cell filled so far
     int vorige = -1;     // first byte of the previous entry
     liste.position.fill(0);
-    const std::size_t laenge = liste.listmem.size() - 1;  // the last byte is the closing zero
     char* mem = liste.listmem.data();
-    bool nach_null = true;  // an entry may begin here
     // Whether every entry ends in a letter: such a list holds no class or
     // multi-form entries, and its search compares whole entries only.
     bool alle_einfach = true;
-    for (std::size_t i = 0; i < laenge; ++i) {
-        char& c = mem[i];
-        if (c == '\r' || c == '\n') c = '\0';
-        if (c == '\0') {
-            if (!nach_null && !neuisalpha(static_cast<unsigned char>(mem[i - 1]))) alle_einfach = false;
-            nach_null = true;
+    for (std::size_t i = 0; i < laenge;) {
+        const auto c = static_cast<unsigned char>(mem[i]);
+        if (trenner[c]) {
+            mem[i++] = '\0';
             continue;
         }
-        if (!nach_null) continue;
-        nach_null = false;
         liste.datpoint[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(i);
-        const int erstes = static_cast<unsigned char>(c);
+        const int erstes = c;
         // In a sorted list the first byte only grows; where it does not,
         // the range is empty and no cell changes here.
         if (erstes != vorige) {
@@ -105,8 +125,12 @@ void liste_indizieren(Wortliste& liste) {
             }
             liste.platz += 50;
         }
+        // The rest of the entry, up to the byte that ends it.
+        std::size_t ende = i + 1;
+        while (ende < laenge && !trenner[static_cast<unsigned char>(mem[ende])]) ++ende;
+        if (!buchstabe[static_cast<unsigned char>(mem[ende - 1])]) alle_einfach = false;
+        i = ende;
     }
-    if (!nach_null && !neuisalpha(static_cast<unsigned char>(mem[laenge - 1]))) alle_einfach = false;
     liste.anzahl = n;
     liste.alle_einfach = alle_einfach;
     liste.gedaechtnis = Suchgedaechtnis{};
