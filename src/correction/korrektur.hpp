@@ -9,8 +9,15 @@ namespace ww {
 inline constexpr int maxvorschlaege = 20;
 inline constexpr std::size_t vorschlagbreite = 50;  // 49 characters + terminator
 
+// A correction is examined like source text, so a word in it may be
+// corrected in turn, and so on. Past this depth a correction goes into the
+// text as typed, unexamined: answers that correct corrections without end
+// must not exhaust the stack.
+inline constexpr int maxkorrekturtiefe = 100;
+
 struct Korrekturzustand {
     int abgebrochen = 0;  // -1 once the user chose quit
+    int korrekturtiefe = 0;  // corrections being examined, one inside the other
     int anzahlvorschlaege = 0;
     char vorschlagpuffer[maxvorschlaege][vorschlagbreite] = {};
     void reset() { *this = Korrekturzustand{}; }

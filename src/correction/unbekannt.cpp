@@ -381,8 +381,14 @@ std::string korrigieren() {
     // the originals of its placeholders.
     steuerbytes_ersetzen(korrektur_text);
     zeilen.fertig += wegfall_marken(wie_geschrieben);
+    if (korrektur.korrekturtiefe >= maxkorrekturtiefe) {
+        zeilen.fertig += korrektur_text;
+        return korrektur_text;
+    }
     std::string zu_pruefen = korrektur_text;
+    ++korrektur.korrekturtiefe;
     kontrolle(zu_pruefen);
+    --korrektur.korrekturtiefe;
     return korrektur_text;
 }
 

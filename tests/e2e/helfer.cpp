@@ -123,6 +123,7 @@ Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std
         for (int fd : {ein[0], ein[1], aus[0], aus[1], fehl[0], fehl[1]})
             if (fd >= 0) close(fd);
         if (standardausgabe_ == Standardausgabe::geschlossen) close(1);
+        if (ohne_standardeingabe_) close(0);
         // A shell starts programs with the default action for a broken pipe.
         signal(SIGPIPE, SIG_DFL);
         // No controlling terminal: the dialogue's direct console falls back to stderr.
@@ -160,6 +161,11 @@ Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std
     if (eingabe.empty()) {
         close(ein[1]);
         ein[1] = -1;
+    } else {
+        // A large input is written piece by piece as the program reads it,
+        // while its output is read: a blocking write of it all would wait
+        // for a program that waits for its output to be read.
+        fcntl(ein[1], F_SETFL, fcntl(ein[1], F_GETFL) | O_NONBLOCK);
     }
     bool aus_offen = aus[0] >= 0, fehl_offen = true;
     char puffer[65536];
@@ -169,12 +175,18 @@ Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std
         if (aus_offen) p[n++] = {aus[0], POLLIN, 0};
         if (fehl_offen) p[n++] = {fehl[0], POLLIN, 0};
         if (ein[1] >= 0) p[n++] = {ein[1], POLLOUT, 0};
-        if (poll(p, static_cast<nfds_t>(n), 60000) <= 0) break;
+        if (poll(p, static_cast<nfds_t>(n), 60000) <= 0) {
+            // A program silent for a minute hangs: end it, so the test fails
+            // instead of waiting for ever.
+            kill(kind, SIGKILL);
+            break;
+        }
         for (int i = 0; i < n; ++i) {
             if (!p[i].revents) continue;
             if (p[i].fd == ein[1]) {
                 const ssize_t w = write(ein[1], eingabe.data() + geschrieben, eingabe.size() - geschrieben);
                 if (w > 0) geschrieben += static_cast<std::size_t>(w);
+                if (w < 0 && errno == EAGAIN) continue;
                 if (w < 0 || geschrieben == eingabe.size()) {
                     close(ein[1]);
                     ein[1] = -1;

@@ -56,12 +56,16 @@ public:
     // closed descriptor, or a pipe whose reading end is already closed.
     enum class Standardausgabe { gelesen, geschlossen, gebrochen };
     void standardausgabe(Standardausgabe art) { standardausgabe_ = art; }
+    // Starts the program with standard input closed (the input given to
+    // starte is then not used).
+    void ohne_standardeingabe(bool an) { ohne_standardeingabe_ = an; }
 
 private:
     std::string pfad_;
     long dateigrenze_ = -1;
     bool ohne_root_ = false;
     Standardausgabe standardausgabe_ = Standardausgabe::gelesen;
+    bool ohne_standardeingabe_ = false;
 };
 
 // Whether permissions bite for the program: the tests do not run as root,

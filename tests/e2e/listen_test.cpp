@@ -25,8 +25,6 @@ struct Platz : e2e::Arbeitsplatz {
     std::string liste(const std::string& name) const { return lies("listen/" + name); }
 };
 
-bool als_root() { return geteuid() == 0; }
-
 TEST(Listen, NewUserListAndSupplementListAreCreatedAndTheLogStarts) {
     Platz p;
     const auto r = p.starte(e2e::englisch, {"doc", "user"}, "c\n");
@@ -165,8 +163,9 @@ TEST(Listen, ANameWithADirectoryIsTriedOnlyAsGiven) {
 }
 
 TEST(Listen, ReadOnlyUserListIsLoadedAndLeftAlone) {
-    if (als_root()) GTEST_SKIP() << "root can write a read-only file";
+    if (!e2e::rechte_wirken()) GTEST_SKIP() << "permissions cannot be made to bite here";
     Platz p;
+    p.ohne_root(true);
     p.schreibe("user.lst", "eigen\n");
     fs::permissions(p.pfad() + "/user.lst", fs::perms::owner_read);
     p.schreibe("doc.tex", "eigen fremd\n");
@@ -204,8 +203,9 @@ TEST(Listen, SupplementListInTheListDirectoryComesFirstThenTheCurrentOne) {
 }
 
 TEST(Listen, ReadOnlySupplementListLeadsToANewOneInTheCurrentDirectory) {
-    if (als_root()) GTEST_SKIP() << "root can write a read-only file";
+    if (!e2e::rechte_wirken()) GTEST_SKIP() << "permissions cannot be made to bite here";
     Platz p;
+    p.ohne_root(true);
     p.schreibe("listen/wortweng.erg", "alt\n");
     fs::permissions(p.listenpfad() + "/wortweng.erg", fs::perms::owner_read);
     const auto r = p.starte(e2e::englisch, {"doc"});
@@ -215,8 +215,9 @@ TEST(Listen, ReadOnlySupplementListLeadsToANewOneInTheCurrentDirectory) {
 }
 
 TEST(Listen, NoWritableSupplementListAnywhereIsErrorOne) {
-    if (als_root()) GTEST_SKIP() << "root can write into a read-only directory";
+    if (!e2e::rechte_wirken()) GTEST_SKIP() << "permissions cannot be made to bite here";
     Platz p;
+    p.ohne_root(true);
     p.schreibe("wortweng.erg", "hier\n");
     fs::permissions(p.pfad() + "/wortweng.erg", fs::perms::owner_read);
     fs::permissions(p.listenpfad(), fs::perms::owner_read | fs::perms::owner_exec);
@@ -228,9 +229,10 @@ TEST(Listen, NoWritableSupplementListAnywhereIsErrorOne) {
 
 // A list file that exists but cannot be read is never emptied to make a new list.
 TEST(Listen, UnreadableListsAreNotReplacedByNewOnes) {
-    if (als_root()) GTEST_SKIP() << "root can read a write-only file";
+    if (!e2e::rechte_wirken()) GTEST_SKIP() << "permissions cannot be made to bite here";
     {
         Platz p;
+        p.ohne_root(true);
         p.schreibe("listen/wortweng.erg", "alt\n");
         fs::permissions(p.listenpfad() + "/wortweng.erg", fs::perms::owner_write);
         EXPECT_EQ(p.starte(e2e::englisch, {"doc"}).code, 0);
@@ -240,6 +242,7 @@ TEST(Listen, UnreadableListsAreNotReplacedByNewOnes) {
     }
     {
         Platz p;
+        p.ohne_root(true);
         p.schreibe("user.lst", "alt\n");
         fs::permissions(p.pfad() + "/user.lst", fs::perms::owner_write);
         const auto r = p.starte(e2e::englisch, {"doc", "user"}, "c\n");

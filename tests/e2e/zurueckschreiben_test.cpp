@@ -144,8 +144,9 @@ TEST(Zurueckschreiben, ListThatCannotBeMovedAsideKeepsItsEntries) {
 }
 
 TEST(Zurueckschreiben, WriteProtectedStandardListIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
+    if (!e2e::rechte_wirken()) GTEST_SKIP() << "permissions cannot be made to bite here";
     e2e::Arbeitsplatz platz;
+    platz.ohne_root(true);
     platz.schreibe_listen(e2e::minimal_listen(true, "list\ntext\n"));
     chmod((platz.listenpfad() + "/wortweng.lst").c_str(), 0444);
     platz.schreibe("text.tex", "zebra\n");

@@ -301,3 +301,44 @@ TEST(Standardausgabe, ClosedOrBrokenInBatchModeFailsTheRunAndLeavesTheSource) {
 }
 
 }  // namespace
+
+// With standard input closed, the first file the run opens would take its
+// descriptor, and the dialogue would read its answers from the document.
+// The closed input is the end of input instead: the first question quits,
+// and the text stays as it was.
+TEST(Standardeingabe, ClosedInputIsTheEndOfInput) {
+    for (const auto& programm : {e2e::englisch, e2e::deutsch}) {
+        SCOPED_TRACE(programm);
+        e2e::Arbeitsplatz platz;
+        platz.schreibe_listen(e2e::minimal_listen(programm == e2e::englisch, "list\n"));
+        // Longer than a read buffer, so that answers read from the file
+        // would be missing from the text.
+        const std::string quelle = "qq\n" + wiederholt("list\n", 1000) + "qr\n";
+        platz.schreibe("doc.tex", quelle);
+        platz.ohne_standardeingabe(true);
+        const auto r = platz.starte(programm, {"doc"});
+        EXPECT_EQ(r.code, 1) << r.fehler;
+        EXPECT_TRUE(platz.lies("doc.tex") == quelle) << "the text lost bytes";
+        EXPECT_TRUE(platz.lies("doc.old") == quelle);
+    }
+}
+
+// --- Answers without end -------------------------------------------------
+
+// Each correction is examined in turn, so a correction that is itself
+// unknown opens a dialogue inside the dialogue. Answers that correct every
+// correction again (a script, a stuck key) must not nest until the stack
+// runs out: past a hundred levels the correction is taken as typed, the
+// run ends normally and the rest of the answers is left unread.
+TEST(Antworten, CorrectingCorrectionsWithoutEndEndsNormally) {
+    e2e::Arbeitsplatz platz;
+    platz.schreibe_listen(e2e::minimal_listen(true, "list\n"));
+    platz.schreibe("doc.tex", "qq list\n");
+    const auto r = platz.starte(e2e::englisch, {"doc", "/v"}, wiederholt("c\n\nqq\n", 200000));
+    EXPECT_EQ(r.code, 0) << r.fehler.substr(0, 500);
+    EXPECT_EQ(platz.lies("doc.tex"), "qq list\n");
+    const std::string log = platz.lies("wortwart.log");
+    std::size_t gemeldet = 0;
+    for (auto p = log.find("'qq' is unknown"); p != std::string::npos; p = log.find("'qq' is unknown", p + 1)) ++gemeldet;
+    EXPECT_EQ(gemeldet, 101u);
+}
