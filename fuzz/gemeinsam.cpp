@@ -237,17 +237,17 @@ void pruefdurchlauf(const std::string& quelle) {
     const std::string& verzeichnis = arbeitsverzeichnis();
     for (const auto& e : eingebunden) datei_schreiben(verzeichnis + "/" + e.name, e.text);
     if (eigenes_verzeichnis < 0 || chdir(verzeichnis.c_str()) != 0) befund("cannot enter the work directory");
-    const auto code = ausfuehren([&v] {
+    const auto code = ausfuehren([] {
         for (;;) {
             if (!ww::neuezeile()) {
-                if (v.rekur == 0) return;
+                if (ww::verschachtelung.rekur == 0) return;
                 ww::alteeingabe();
                 if (!ww::neuezeile()) ww::zeilen.linein.clear();
             }
             ww::verarbeiten();
-            if (v.changeinput == ww::an) {
-                if (v.dummyname.find('/') == std::string::npos) ww::changeeingabe();
-                v.changeinput = ww::aus;
+            if (ww::verschachtelung.changeinput == ww::an) {
+                if (ww::verschachtelung.dummyname.find('/') == std::string::npos) ww::changeeingabe();
+                ww::verschachtelung.changeinput = ww::aus;
             }
         }
     });
