@@ -1,5 +1,8 @@
 #include "gemeinsam.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "driver/ende.hpp"
+#include "driver/verschachtelung.hpp"
 #include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
 #include "driver/zeilenschleife.hpp"
@@ -185,35 +189,75 @@ void hilfstabellen_setzen(bool englisch) {
     ww::hilfstabellen = tabellen[i];
 }
 
+namespace {
+
+// Files a document may pull in with \input or \include: one in code page
+// 850 that pulls in the other, one in UTF-8 that pulls in the first again
+// (refused, as it is open), each with text, markup and umlauts.
+struct Eingebunden {
+    const char* name;
+    std::string text;
+    bool utf8;
+};
+const Eingebunden eingebunden[] = {
+    {"kap.tex", "Das Haus \\emph{M\x81ller} $x$ \\input k2\n% Kommentar \x84\nStra\\ss e \\input{kap}\n", false},
+    {"k2.tex", "Unbekannt \xC3\xB6 und \xE2\x82\xAC \\include kap\r\nM\xC3\xBCller", true},
+};
+
+void schliessen_ausser(std::FILE*& datei, std::FILE* a, std::FILE* b) {
+    if (datei == a || datei == b) datei = nullptr;
+}
+
+}  // namespace
+
 void pruefdurchlauf(const std::string& quelle) {
     static std::FILE* nirgends = std::fopen("/dev/null", "w");
+    static const int eigenes_verzeichnis = open(".", O_RDONLY | O_DIRECTORY);
     auto& d = ww::dateien;
+    auto& v = ww::verschachtelung;
     d.Name_eingabe = "fuzz.tex";
     if (ww::optionen.pruef == ww::an) d.prueffile = nirgends;
+    const bool ersetz = ww::optionen.ersetz == ww::an;
     // The document is read through a stream like a file, so that regions
     // spanning lines read on as they would in a source.
     std::string puffer = quelle;
     char* geschrieben = nullptr;
     std::size_t laenge = 0;
-    d.ein = puffer.empty() ? std::fopen("/dev/null", "rb") : fmemopen(puffer.data(), puffer.size(), "rb");
-    d.aus = open_memstream(&geschrieben, &laenge);
-    if (!d.ein || !d.aus) befund("cannot open the memory streams");
+    std::FILE* const ein = puffer.empty() ? std::fopen("/dev/null", "rb") : fmemopen(puffer.data(), puffer.size(), "rb");
+    std::FILE* const aus = open_memstream(&geschrieben, &laenge);
+    if (!ein || !aus) befund("cannot open the memory streams");
+    d.ein = ein;
+    d.aus = aus;
     // A document in UTF-8 is read as such and written back in UTF-8.
     ww::kodierung_oeffnen(d.ein, true);
     const bool utf8 = ww::kodierung.utf8;
 
+    // Nested files are followed inside the work directory only: a name with
+    // a directory part is not switched to.
+    const std::string& verzeichnis = arbeitsverzeichnis();
+    for (const auto& e : eingebunden) datei_schreiben(verzeichnis + "/" + e.name, e.text);
+    if (eigenes_verzeichnis < 0 || chdir(verzeichnis.c_str()) != 0) befund("cannot enter the work directory");
     const auto code = ausfuehren([] {
-        while (ww::neuezeile()) {
+        for (;;) {
+            if (!ww::neuezeile()) {
+                if (ww::verschachtelung.rekur == 0) return;
+                ww::alteeingabe();
+                if (!ww::neuezeile()) ww::zeilen.linein.clear();
+            }
             ww::verarbeiten();
-            ww::verschachtelung.changeinput = ww::aus;
+            if (ww::verschachtelung.changeinput == ww::an) {
+                if (ww::verschachtelung.dummyname.find('/') == std::string::npos) ww::changeeingabe();
+                ww::verschachtelung.changeinput = ww::aus;
+            }
         }
     });
-    std::fflush(d.aus);
+    if (fchdir(eigenes_verzeichnis) != 0) befund("cannot leave the work directory");
+
+    std::fflush(aus);
     const std::string ausgabe(geschrieben ? geschrieben : "", laenge);
-    const std::string soll = ww::optionen.ersetz != ww::an ? quelle
-                             : utf8                        ? mit_umlautersetzung_utf8(quelle)
-                                                           : mit_umlautersetzung(quelle);
+    const std::string soll = !ersetz ? quelle : utf8 ? mit_umlautersetzung_utf8(quelle) : mit_umlautersetzung(quelle);
     if (!code) {
+        pruefen(v.rekur == 0, "the run ended inside a nested file");
         pruefen(ausgabe == soll, "the output differs from the input");
         pruefen(!ww::zeilen.schreibfehler, "a write to the output failed");
     } else {
@@ -221,9 +265,25 @@ void pruefdurchlauf(const std::string& quelle) {
         pruefen(ausgabe.size() <= soll.size() && soll.compare(0, ausgabe.size(), ausgabe) == 0,
                 "the output before the error is not the beginning of the input");
     }
+    // A nested file holds its text, or with the umlaut translation its text
+    // translated once it was checked to its end.
+    for (const auto& e : eingebunden) {
+        const std::string jetzt = datei_lesen(verzeichnis + "/" + e.name);
+        const std::string uebersetzt = e.utf8 ? mit_umlautersetzung_utf8(e.text) : mit_umlautersetzung(e.text);
+        pruefen(jetzt == e.text || (ersetz && jetzt == uebersetzt), std::string("the nested file changed: ") + e.name);
+    }
+
+    // The memory streams are closed here; nested files still open after an
+    // error exit are left to aufraeumen.
     if (d.prueffile == nirgends) d.prueffile = nullptr;
-    schliessen(d.ein);
-    schliessen(d.aus);
+    schliessen_ausser(d.ein, ein, aus);
+    schliessen_ausser(d.aus, ein, aus);
+    for (int k = 0; k <= ww::maxrekur; ++k) {
+        schliessen_ausser(v.rekurin[k], ein, aus);
+        schliessen_ausser(v.rekurout[k], ein, aus);
+    }
+    std::fclose(ein);
+    std::fclose(aus);
     std::free(geschrieben);
 }
 

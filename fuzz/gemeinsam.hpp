@@ -57,8 +57,9 @@ void listen_setzen();
 // in TeX notation. A document in UTF-8 is read and written as the checker
 // does with such a file. The only way out allowed is the error exit (code 2) for a
 // region left open at the end, after an output that is the document's
-// beginning. Nested input is followed as far as reading the name; the
-// switch to the named file is not made, so no other file is opened.
+// beginning. Nested input is followed into two small files of the work
+// directory (a name with a directory part is not followed, so nothing
+// outside it is opened); they must keep their text.
 void pruefdurchlauf(const std::string& quelle);
 
 // The byte text of the fixed standard list (for seeds and the dialogue run).

@@ -1,9 +1,8 @@
 // The scanning of lines on arbitrary bytes: every line of the input goes
 // through the markup handlers and the word check in check mode (or batch
 // mode), and the output must be the input byte for byte, or with /u the
-// input with every umlaut and sharp s in TeX notation. Nested input is
-// followed as far as reading the name; the switch to the named file is not
-// made, so no file outside the fuzzer's own is opened.
+// input with every umlaut and sharp s in TeX notation; nested files in the
+// fuzzer's own directory are checked too and keep their text.
 //
 // The first byte chooses the options, the rest is the document.
 #include <string>

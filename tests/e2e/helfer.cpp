@@ -124,6 +124,7 @@ Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std
             if (fd >= 0) close(fd);
         if (standardausgabe_ == Standardausgabe::geschlossen) close(1);
         if (ohne_standardeingabe_) close(0);
+        if (ohne_standardfehler_) close(2);
         // A shell starts programs with the default action for a broken pipe.
         signal(SIGPIPE, SIG_DFL);
         // No controlling terminal: the dialogue's direct console falls back to stderr.

@@ -57,8 +57,9 @@ public:
     enum class Standardausgabe { gelesen, geschlossen, gebrochen };
     void standardausgabe(Standardausgabe art) { standardausgabe_ = art; }
     // Starts the program with standard input closed (the input given to
-    // starte is then not used).
+    // starte is then not used), or with standard error closed.
     void ohne_standardeingabe(bool an) { ohne_standardeingabe_ = an; }
+    void ohne_standardfehler(bool an) { ohne_standardfehler_ = an; }
 
 private:
     std::string pfad_;
@@ -66,6 +67,7 @@ private:
     bool ohne_root_ = false;
     Standardausgabe standardausgabe_ = Standardausgabe::gelesen;
     bool ohne_standardeingabe_ = false;
+    bool ohne_standardfehler_ = false;
 };
 
 // Whether permissions bite for the program: the tests do not run as root,

@@ -106,6 +106,24 @@ TEST(Vollplatte, CheckFileCutShortFailsTheRunAndLeavesTheSource) {
     EXPECT_EQ(alle.compare(0, geschrieben.size(), geschrieben), 0) << "the check file is not the words in order";
 }
 
+// A nested file whose output is cut short keeps its text; the run goes on
+// with the enclosing file but ends with code 2.
+TEST(Vollplatte, NestedOutputCutShortLeavesThatFile) {
+    const std::string gross = wiederholt("list list list list list list list\n", 600);
+    e2e::Arbeitsplatz platz;
+    platz.schreibe_listen(e2e::minimal_listen(true, "list\n"));
+    platz.schreibe("haupt.tex", "list\n\\input gross\nlist\n");
+    platz.schreibe("gross.tex", gross);
+    platz.dateigrenze(8192);
+    const auto r = platz.starte(e2e::englisch, {"haupt", "/q"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(enthaelt(r.fehler, "The output file gross.old could not be written completely; gross.tex is left "
+                                   "unchanged.\n"))
+        << r.fehler;
+    EXPECT_TRUE(platz.lies("gross.tex") == gross) << "the nested file was changed";
+    EXPECT_EQ(platz.lies("haupt.tex"), "list\n\\input gross\nlist\n");
+}
+
 // The 40th word taken up rewrites the supplement list at once; at the end
 // the list would outgrow the limit. It then keeps the first 40 words, the
 // rest are reported lost, and the text is checked to its end.
@@ -321,6 +339,24 @@ TEST(Standardeingabe, ClosedInputIsTheEndOfInput) {
         EXPECT_TRUE(platz.lies("doc.tex") == quelle) << "the text lost bytes";
         EXPECT_TRUE(platz.lies("doc.old") == quelle);
     }
+}
+
+// With standard error closed, the source (the first file opened) would
+// take its descriptor and every message would be written into it.
+TEST(Standardfehler, ClosedStandardErrorTakesNoMessageIntoTheSource) {
+    e2e::Arbeitsplatz platz;
+    platz.schreibe_listen(e2e::minimal_listen(true, "list\n"));
+    const std::string quelle = "list qq\n";
+    platz.schreibe("doc.tex", quelle);
+    platz.ohne_standardfehler(true);
+    // An unknown option is reported on standard error, so is the missing check file.
+    auto r = platz.starte(e2e::englisch, {"doc", "/z", "/q"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(platz.lies("doc.tex"), quelle);
+    EXPECT_EQ(platz.lies("doc.old"), quelle);
+    r = platz.starte(e2e::englisch, {"doc", "/c", "fehlt/woerter.txt"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(platz.lies("doc.tex"), quelle);
 }
 
 // --- Answers without end -------------------------------------------------
