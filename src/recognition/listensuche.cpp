@@ -157,7 +157,7 @@ int binaer_suchen(const Wortliste& liste, const char* wort, std::int32_t& mitte)
 }
 
 // The search memory starts small and doubles up to its largest size; once
-// that is half full it is emptied and fills again with the words in use.
+// that is three quarters full it is emptied and fills again with the words in use.
 constexpr std::size_t gedaechtnis_anfang = 1024;
 constexpr std::size_t gedaechtnis_groesste = std::size_t{1} << 16;
 constexpr std::size_t laengstes_gemerktes = 255;  // the length is kept in one byte
@@ -190,7 +190,7 @@ bool platz_schaffen(Suchgedaechtnis& g) {
             g.plaetze.resize(gedaechtnis_anfang);
             return true;
         }
-        if (2 * (g.belegt + 1) <= g.plaetze.size()) return true;
+        if (4 * (g.belegt + 1) <= 3 * g.plaetze.size()) return true;
         if (g.plaetze.size() >= gedaechtnis_groesste) {
             std::fill(g.plaetze.begin(), g.plaetze.end(), Suchgedaechtnis::Platz{});
             g.woerter.clear();
