@@ -32,9 +32,19 @@ bool buchstabe_an(const std::string& zeile, std::size_t position) {
     return position < zeile.size() && ascii_buchstabe(static_cast<unsigned char>(zeile[position]));
 }
 
+// Whether the line holds the n bytes of text at position. The texts are
+// short and most differ from the line in their second byte, so a plain
+// loop beats a call of memcmp.
+bool steht_an(const std::string& zeile, std::size_t position, const char* text, std::size_t n) {
+    if (position > zeile.size() || zeile.size() - position < n) return false;
+    const char* z = zeile.data() + position;
+    for (std::size_t i = 0; i < n; ++i)
+        if (z[i] != text[i]) return false;
+    return true;
+}
+
 bool beginnt_mit(const std::string& zeile, std::size_t position, std::string_view text) {
-    return position <= zeile.size() && zeile.size() - position >= text.size() &&
-           zeile.compare(position, text.size(), text) == 0;
+    return steht_an(zeile, position, text.data(), text.size());
 }
 
 // A slot of the command table as text: up to its terminator, never past the slot.
@@ -67,11 +77,6 @@ void bereich_bis(std::string_view schluss) {
         }
         zeilen.point = 0;
     }
-}
-
-// Whether the line holds the n bytes of text at position.
-bool steht_an(const std::string& zeile, std::size_t position, const char* text, std::size_t n) {
-    return position <= zeile.size() && zeile.size() - position >= n && std::memcmp(zeile.data() + position, text, n) == 0;
 }
 
 // After a control word: passes over the keywords that follow it, each at the
