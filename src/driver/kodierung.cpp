@@ -193,7 +193,7 @@ void utf8_zeile_lesen(std::FILE* ein, std::string& neu) {
     char zeile[maxzeile];
     std::size_t n = 0;
     while (n < maxzeile) {
-        const int c = std::getc(ein);
+        const int c = getc_unlocked(ein);
         if (c == EOF) break;
         if (c < 0x80) {
             if (c == platzhalter || c == wegfall) {
@@ -212,7 +212,7 @@ void utf8_zeile_lesen(std::FILE* ein, std::string& neu) {
         Original anzahl = 1;
         bool gueltig = folge_beginnt(static_cast<unsigned char>(c), offen, wert, unten, oben);
         while (gueltig && offen > 0) {
-            const int d = std::getc(ein);
+            const int d = getc_unlocked(ein);
             if (d == EOF || d < unten || d > oben) {
                 if (d != EOF) std::ungetc(d, ein);
                 gueltig = false;
