@@ -202,6 +202,27 @@ void BM_such_unbekannt_40(benchmark::State& state, bool erstmals) {
 BENCHMARK_CAPTURE(BM_such_unbekannt_40, erstmals, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_such_unbekannt_40, wieder, false)->Unit(benchmark::kMillisecond);
 
+// Unknown words of 40 letters: four letters that begin no word, then
+// known parts. Every split finds known last parts and analyses the first
+// part again, down to the unknown beginning: the costliest kind.
+void BM_such_unbekannt_40_aus_teilen(benchmark::State& state, bool erstmals) {
+    if (!laden(deutsch)) return state.SkipWithError("standard list missing");
+    std::vector<std::string> woerter;
+    const auto teile = zusammensetzungen(4000);
+    for (std::size_t i = 0; woerter.size() < 200 && i < teile.size(); ++i) {
+        std::string w = "Qxzq";
+        for (std::size_t k = i; w.size() < 40; k = (k + 7) % teile.size()) {
+            std::string klein = teile[k];
+            klein[0] = static_cast<char>(ww::neutolow(static_cast<unsigned char>(klein[0])));
+            w += klein;
+        }
+        w.resize(40);
+        woerter.push_back(w);
+    }
+    such_messen(state, woerter, erstmals);
+}
+BENCHMARK_CAPTURE(BM_such_unbekannt_40_aus_teilen, erstmals, true)->Unit(benchmark::kMillisecond);
+
 void BM_such_zusammensetzung(benchmark::State& state, bool erstmals) {
     if (!laden(deutsch)) return state.SkipWithError("standard list missing");
     such_messen(state, zusammensetzungen(5000), erstmals);

@@ -221,6 +221,9 @@ void listennamen_bilden() {
     kodierung_oeffnen(dateien.ein, true);
     stdout_printf(texte::pruefe, dateien.Name_eingabe.c_str());
     argumente_lesen(argc, argv);
+    // Batch mode asks nothing and reports a line per unknown word: on the
+    // unbuffered standard output of the English build they are collected.
+    if (!deutsche_fassung() && optionen.batchmode == an) stdout_sammeln();
     listennamen_bilden();
 
     tabelle_anlegen(listen.special2);

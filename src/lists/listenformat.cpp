@@ -1,6 +1,8 @@
 // The in-memory form of a word list and the tables of the run.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -69,6 +71,27 @@ constexpr std::array<bool, 256> trenner = [] {
     return t;
 }();
 
+// The position of the first byte from i on (before ende) that ends an
+// entry, or ende. Eight bytes are tested at once: in (x - 0x01..) & ~x &
+// 0x80.. the lowest set bit marks the first zero byte of x exactly.
+std::size_t eintragsende(const char* mem, std::size_t i, std::size_t ende) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t einsen = 0x0101010101010101u;
+        constexpr std::uint64_t hohe = 0x8080808080808080u;
+        for (; i + 8 <= ende; i += 8) {
+            std::uint64_t x;
+            std::memcpy(&x, mem + i, 8);
+            const std::uint64_t lf = x ^ (einsen * '\n');
+            const std::uint64_t cr = x ^ (einsen * '\r');
+            const std::uint64_t treffer =
+                ((x - einsen) & ~x) | ((lf - einsen) & ~lf) | ((cr - einsen) & ~cr);
+            if (treffer & hohe) return i + static_cast<std::size_t>(std::countr_zero(treffer & hohe)) / 8;
+        }
+    }
+    while (i < ende && !trenner[static_cast<unsigned char>(mem[i])]) ++i;
+    return i;
+}
+
 }  // namespace
 
 void liste_indizieren(Wortliste& liste) {
@@ -126,8 +149,7 @@ void liste_indizieren(Wortliste& liste) {
             liste.platz += 50;
         }
         // The rest of the entry, up to the byte that ends it.
-        std::size_t ende = i + 1;
-        while (ende < laenge && !trenner[static_cast<unsigned char>(mem[ende])]) ++ende;
+        const std::size_t ende = eintragsende(mem, i + 1, laenge);
         if (!buchstabe[static_cast<unsigned char>(mem[ende - 1])]) alle_einfach = false;
         i = ende;
     }

@@ -19,6 +19,25 @@ namespace {
 
 bool stdout_kaputt = false;
 
+// The text collected for standard output while sammeln is on.
+bool sammeln = false;
+std::string gesammelt;
+constexpr std::size_t sammelblock = 65536;
+
+bool gesammeltes_schreiben() {
+    if (gesammelt.empty()) return true;
+    const bool ganz = std::fwrite(gesammelt.data(), 1, gesammelt.size(), stdout) == gesammelt.size();
+    gesammelt.clear();
+    return ganz;
+}
+
+// Writes bytes to standard output, or collects them.
+bool stdout_roh(std::string_view text) {
+    if (!sammeln) return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    gesammelt.append(text);
+    return gesammelt.size() < sammelblock || gesammeltes_schreiben();
+}
+
 bool locale_utf8() {
     for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char* wert = std::getenv(name);
@@ -43,10 +62,9 @@ bool hat_obere_haelfte(std::string_view text) {
 bool strom_schreiben(std::FILE* strom, std::string_view text) {
     if (text.empty()) return true;
     const bool umwandeln = hat_obere_haelfte(text) && isatty(fileno(strom)) && utf8_terminal();
-    if (umwandeln) {
-        const std::string utf8 = cp850_nach_utf8(text);
-        return std::fwrite(utf8.data(), 1, utf8.size(), strom) == utf8.size();
-    }
+    const std::string utf8 = umwandeln ? cp850_nach_utf8(text) : std::string();
+    if (umwandeln) text = utf8;
+    if (strom == stdout) return stdout_roh(text);
     return std::fwrite(text.data(), 1, text.size(), strom) == text.size();
 }
 
@@ -104,6 +122,7 @@ void stdout_schreiben(std::string_view text) {
 }
 
 void stderr_schreiben(std::string_view text) {
+    if (sammeln) stdout_leeren();
     strom_schreiben(stderr, text);
     std::fflush(stderr);
 }
@@ -126,11 +145,11 @@ void stderr_printf(const char* format, ...) {
 
 void stdout_utf8_schreiben(std::string_view text) {
     if (stdout_kaputt || text.empty()) return;
-    if (isatty(fileno(stdout)) && !utf8_terminal()) {
+    if (hat_obere_haelfte(text) && isatty(fileno(stdout)) && !utf8_terminal()) {
         stdout_schreiben(utf8_nach_cp850(text));
         return;
     }
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) stdout_kaputt = true;
+    if (!stdout_roh(text)) stdout_kaputt = true;
 }
 
 void stdout_utf8_printf(const char* format, ...) {
@@ -143,7 +162,14 @@ void stdout_utf8_printf(const char* format, ...) {
 
 void stdout_ungepuffert() { std::setvbuf(stdout, nullptr, _IONBF, 0); }
 
+void stdout_sammeln() {
+    if (sammeln) return;
+    sammeln = true;
+    std::atexit([] { stdout_leeren(); });
+}
+
 void stdout_leeren() {
+    if (!gesammeltes_schreiben()) stdout_kaputt = true;
     if (std::fflush(stdout) != 0) stdout_kaputt = true;
 }
 

@@ -20,6 +20,13 @@ void stderr_schreiben(std::string_view text);
 void stdout_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void stderr_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void stdout_ungepuffert();
+// For a run that writes many lines to an unbuffered standard output
+// without asking anything (batch mode): the text is collected and written
+// in blocks of 64 KiB instead of one system call a write. Every write to
+// standard error or to the console, every flush (reading an answer does
+// one) and the end of the program write out what was collected first, so
+// the output and its order stay as they are.
+void stdout_sammeln();
 void stdout_leeren();
 // Text that is UTF-8 already (a line of a UTF-8 document, a report of a
 // run on one): a terminal in another locale gets it in code page 850,

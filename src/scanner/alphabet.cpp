@@ -1,6 +1,5 @@
 #include "scanner/alphabet.hpp"
 
-#include <array>
 #include <cstring>
 
 namespace ww {
@@ -27,15 +26,8 @@ constexpr unsigned char paare[16][2] = {
 };
 constexpr unsigned char scharfes_s = 0xE1;
 
-struct Tabellen {
-    std::array<bool, 256> buchstabe{};
-    std::array<bool, 256> klein{};
-    std::array<unsigned char, 256> nach_klein{};
-    std::array<unsigned char, 256> nach_gross{};
-};
-
-constexpr Tabellen tabellen_bauen() {
-    Tabellen t;
+constexpr Buchstabentabellen tabellen_bauen() {
+    Buchstabentabellen t{};
     for (int c = 0; c < 256; ++c) {
         t.nach_klein[c] = static_cast<unsigned char>(c);
         t.nach_gross[c] = static_cast<unsigned char>(c);
@@ -56,15 +48,10 @@ constexpr Tabellen tabellen_bauen() {
     return t;
 }
 
-constexpr Tabellen tabellen = tabellen_bauen();
-
 static_assert(sizeof(alphabet) - 1 == 85, "the extended alphabet has 85 letters");
 
 }  // namespace
 
-int neuisalpha(unsigned char c) { return tabellen.buchstabe[c] ? -1 : 0; }
-int neuislow(unsigned char c) { return tabellen.klein[c] ? -1 : 0; }
-unsigned char neutolow(unsigned char c) { return tabellen.nach_klein[c]; }
-unsigned char neutoup(unsigned char c) { return tabellen.nach_gross[c]; }
+constinit const Buchstabentabellen buchstabentabellen = tabellen_bauen();
 
 }  // namespace ww

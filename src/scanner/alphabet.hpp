@@ -9,9 +9,19 @@ extern const char alphabet[];
 extern const char alphabet_backslash[];
 extern const char alphabet_backslash_anf[];
 
-int neuisalpha(unsigned char c);
-int neuislow(unsigned char c);
-unsigned char neutolow(unsigned char c);
-unsigned char neutoup(unsigned char c);
+// The case tables behind the functions below, one cell per byte. They are
+// asked for every byte of the running text, so the functions are inline.
+struct Buchstabentabellen {
+    bool buchstabe[256];
+    bool klein[256];
+    unsigned char nach_klein[256];
+    unsigned char nach_gross[256];
+};
+extern const Buchstabentabellen buchstabentabellen;
+
+inline int neuisalpha(unsigned char c) { return buchstabentabellen.buchstabe[c] ? -1 : 0; }
+inline int neuislow(unsigned char c) { return buchstabentabellen.klein[c] ? -1 : 0; }
+inline unsigned char neutolow(unsigned char c) { return buchstabentabellen.nach_klein[c]; }
+inline unsigned char neutoup(unsigned char c) { return buchstabentabellen.nach_gross[c]; }
 
 }  // namespace ww
