@@ -128,6 +128,9 @@ void tabelle_anlegen(Wortliste& liste) {
 
 void quelle_oeffnen(const std::string& argument) {
     if (!quellnamen_bilden(argument, dateien.Name_eingabe, dateien.Name_ausgabe)) fehler(2, argument);
+    // Only a regular file is opened: a named pipe opened for update would
+    // never come to an end.
+    if (!normale_datei(dateien.Name_eingabe)) fehler(2, dateien.Name_eingabe);
     dateien.ein = std::fopen(dateien.Name_eingabe.c_str(), "rb+");
     if (!dateien.ein) fehler(2, dateien.Name_eingabe);
     // The program's own working files are emptied or removed during the

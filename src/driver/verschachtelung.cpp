@@ -149,7 +149,8 @@ void changeeingabe() {
         return;
     }
 
-    std::FILE* ein = std::fopen(eingabe.c_str(), "rb");
+    // A named pipe would wait for a writer, a directory yields no text.
+    std::FILE* ein = normale_datei(eingabe) ? std::fopen(eingabe.c_str(), "rb") : nullptr;
     if (!ein) {
         melden(texte::nicht_geoeffnet, eingabe);
         return;

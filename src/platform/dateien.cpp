@@ -23,6 +23,11 @@ bool existiert(const std::string& name) {
     return stat(name.c_str(), &info) == 0;
 }
 
+bool normale_datei(const std::string& name) {
+    struct stat info;
+    return stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool gleiche_datei(const std::string& a, const std::string& b) {
     struct stat info_a, info_b;
     if (stat(a.c_str(), &info_a) != 0 || stat(b.c_str(), &info_b) != 0) return false;

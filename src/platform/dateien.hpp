@@ -11,6 +11,10 @@ inline constexpr char trenner = '/';
 bool umbenennen(const std::string& von, const std::string& nach);
 bool entfernen(const std::string& name);
 bool existiert(const std::string& name);
+// True when the name leads to a regular file (a link to one counts). A
+// named pipe or a device is none: reading it may wait for ever, and it
+// cannot be exchanged with a checked copy.
+bool normale_datei(const std::string& name);
 // True when both names lead to one and the same existing file.
 bool gleiche_datei(const std::string& a, const std::string& b);
 

@@ -267,6 +267,30 @@ TEST_F(Rechte, ListDirectoryWithoutWriteAccess) {
     EXPECT_EQ(platz.lies("wortweng.erg"), "zebra\n");
 }
 
+// --- Files that are no files --------------------------------------------
+
+// A named pipe as the document or as a nested file would be waited on for
+// ever (the run holds it open for update, or waits for a writer), and a
+// directory as a nested file yields no text: each is refused like a file
+// that cannot be opened.
+TEST(Dateiarten, NamedPipesAndDirectoriesAreRefused) {
+    e2e::Arbeitsplatz platz;
+    platz.schreibe_listen(e2e::minimal_listen(true, "list\n"));
+    ASSERT_EQ(mkfifo((platz.pfad() + "/rohr.tex").c_str(), 0644), 0);
+    auto r = platz.starte(e2e::englisch, {"rohr", "/q"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.fehler, "Couldn't open the input file rohr.tex!\n");
+    EXPECT_FALSE(platz.gibt("rohr.old"));
+
+    platz.schreibe("ordner.tex/inhalt", "");
+    platz.schreibe("haupt.tex", "\\input rohr\n\\input ordner\nlist\n");
+    r = platz.starte(e2e::englisch, {"haupt", "/q"});
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    EXPECT_TRUE(enthaelt(r.fehler, "couldn't open rohr.tex!")) << r.fehler;
+    EXPECT_TRUE(enthaelt(r.fehler, "couldn't open ordner.tex!")) << r.fehler;
+    EXPECT_EQ(platz.lies("haupt.tex"), "\\input rohr\n\\input ordner\nlist\n");
+}
+
 // --- Standard output ----------------------------------------------------
 
 // In batch mode the report on standard output is what the run is for. A
