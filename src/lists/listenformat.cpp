@@ -109,12 +109,6 @@ void liste_indizieren(Wortliste& liste) {
         liste.datpoint.reserve(laenge / 2 + static_cast<std::size_t>(liste.platz) + 51);
     } catch (const std::exception&) {
     }
-    static const std::array<bool, 256> buchstabe = [] {
-        std::array<bool, 256> b{};
-        for (int c = 0; c < 256; ++c) b[static_cast<std::size_t>(c)] = neuisalpha(static_cast<unsigned char>(c)) != 0;
-        return b;
-    }();
-
     std::int32_t n = 0;  // entries found
     int hoechste = 0;    // highest index cell filled so far
     int vorige = -1;     // first byte of the previous entry
@@ -150,7 +144,7 @@ void liste_indizieren(Wortliste& liste) {
         }
         // The rest of the entry, up to the byte that ends it.
         const std::size_t ende = eintragsende(mem, i + 1, laenge);
-        if (!buchstabe[static_cast<unsigned char>(mem[ende - 1])]) alle_einfach = false;
+        if (!neuisalpha(static_cast<unsigned char>(mem[ende - 1]))) alle_einfach = false;
         i = ende;
     }
     liste.anzahl = n;

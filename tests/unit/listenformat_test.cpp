@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "lists/listen.hpp"
+#include "scanner/alphabet.hpp"
 
 namespace {
 
@@ -41,6 +46,38 @@ TEST(Listenformat, OffsetTableGrowsByFiftyWhenTheLastSlotIsFilled) {
         ww::liste_aufbauen(l, text);
         EXPECT_EQ(l.anzahl, f.eintraege);
         EXPECT_EQ(l.platz, f.platz);
+    }
+}
+
+TEST(Listenformat, EntriesAreTheRunsBetweenZeroCrAndLfBytes) {
+    // Random buffers of letters, other bytes, zero bytes and line ends, so
+    // that entries and their ends fall at every place of a machine word.
+    const std::string bytes = std::string("abZ\x84\xFE.-", 7) + std::string("\0\r\n\n", 4);
+    std::mt19937 zufall(11);
+    for (int fall = 0; fall < 3000; ++fall) {
+        std::string inhalt(zufall() % 70, ' ');
+        for (char& c : inhalt) c = bytes[zufall() % bytes.size()];
+        SCOPED_TRACE(testing::PrintToString(inhalt));
+
+        std::string text;
+        std::vector<std::int32_t> anfaenge;
+        bool einfach = true;
+        for (std::size_t i = 0; i < inhalt.size(); ++i) {
+            const char c = inhalt[i] == '\r' || inhalt[i] == '\n' ? '\0' : inhalt[i];
+            if (c != '\0' && (i == 0 || text.back() == '\0')) anfaenge.push_back(static_cast<std::int32_t>(i));
+            if (c == '\0' && i > 0 && text.back() != '\0' && !ww::neuisalpha(static_cast<unsigned char>(text.back())))
+                einfach = false;
+            text += c;
+        }
+        if (!text.empty() && text.back() != '\0' && !ww::neuisalpha(static_cast<unsigned char>(text.back()))) einfach = false;
+        text += '\0';
+
+        ww::Wortliste l;
+        ww::liste_aufbauen(l, inhalt);
+        EXPECT_EQ(std::string(l.listmem.begin(), l.listmem.end()), text);
+        ASSERT_EQ(l.anzahl, static_cast<std::int32_t>(anfaenge.size()));
+        EXPECT_EQ(std::vector<std::int32_t>(l.datpoint.begin(), l.datpoint.begin() + l.anzahl), anfaenge);
+        EXPECT_EQ(l.alle_einfach, einfach);
     }
 }
 
