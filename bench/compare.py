@@ -73,36 +73,46 @@ def dokument_bauen(quellordner, ziel, zielgroesse=ZIELGROESSE):
 
 
 class Messer:
-    """Runs commands through bench/messlauf: wall time and peak memory of the process alone."""
+    """Runs commands through bench/messlauf: wall time, processor time and peak memory of the process alone."""
 
     def __init__(self, messlauf, arbeit, env):
         self.messlauf = messlauf
         self.arbeit = arbeit
         self.env = env
-        self.ausgabe = os.path.join(arbeit, "stdout.txt")
 
-    def einmal(self, befehl, eingabe=None):
-        aufruf = [self.messlauf, "-o", self.ausgabe]
+    def einmal(self, befehl, eingabe, ausgabe):
+        aufruf = [self.messlauf, "-o", ausgabe]
         if eingabe:
             aufruf += ["-i", eingabe]
         aus = subprocess.run(aufruf + befehl, capture_output=True, text=True, cwd=self.arbeit, env=self.env)
         if aus.returncode != 0:
             sys.exit(f"messlauf failed on {befehl[0]}: {aus.stderr.strip()}")
-        sekunden, kib, code = aus.stdout.split()[:3]
-        return float(sekunden), int(kib), int(code)
+        sekunden, kib, code, prozessor = aus.stdout.split()[:4]
+        return float(sekunden), int(kib), int(code), float(prozessor)
 
-    def oft(self, befehl, runs, eingabe=None, vorbereiten=None):
-        """Median seconds, peak KiB over every run, exit code and standard output of the last run."""
-        zeiten, spitze, code = [], 0, 0
+    def reihum(self, aufgaben, runs):
+        """Runs each task (command, input, preparation) once a round, so that a
+        change in the machine's load falls on all of them alike. For each:
+        median wall seconds, median processor seconds, peak KiB over every
+        run, exit code and standard output of the last run."""
+        messungen = [([], [], 0, 0) for _ in aufgaben]
         for _ in range(runs):
-            if vorbereiten:
-                vorbereiten()
-            dauer, kib, code = self.einmal(befehl, eingabe)
-            zeiten.append(dauer)
-            spitze = max(spitze, kib)
-        with open(self.ausgabe, "rb") as f:
-            ausgabe = f.read()
-        return statistics.median(zeiten), spitze, code, ausgabe
+            for k, (befehl, eingabe, vorbereiten) in enumerate(aufgaben):
+                if vorbereiten:
+                    vorbereiten()
+                dauer, kib, code, prozessor = self.einmal(befehl, eingabe, self.ausgabe(k))
+                zeiten, cpu, spitze, _ = messungen[k]
+                zeiten.append(dauer)
+                cpu.append(prozessor)
+                messungen[k] = (zeiten, cpu, max(spitze, kib), code)
+        ergebnisse = []
+        for k, (zeiten, cpu, spitze, code) in enumerate(messungen):
+            with open(self.ausgabe(k), "rb") as f:
+                ergebnisse.append((statistics.median(zeiten), statistics.median(cpu), spitze, code, f.read()))
+        return ergebnisse
+
+    def ausgabe(self, k):
+        return os.path.join(self.arbeit, f"stdout-{k}.txt")
 
 
 def main():
@@ -189,15 +199,16 @@ def main():
             if gross and shutil.which("hunspell"):
                 kandidaten.append(("hunspell -l -t", ["hunspell", "-l", "-t", "-d", woerterbuch, "-i", "utf-8"],
                                    utf8_doc, lambda out: len(out.splitlines())))
+            aufgaben = [(befehl, eingabe, zuruecksetzen if name.startswith("wortwart") else None)
+                        for name, befehl, eingabe, _ in kandidaten]
             basis = None
-            for name, befehl, eingabe, zaehlen in kandidaten:
-                median, spitze, code, out = messer.oft(befehl, args.runs, eingabe,
-                                                       zuruecksetzen if name.startswith("wortwart") else None)
+            for (name, _, _, zaehlen), (median, cpu, spitze, code, out) in zip(kandidaten,
+                                                                              messer.reihum(aufgaben, args.runs)):
                 if code != 0:
                     print(f"warning: {name} on {titel} ended with exit code {code}", file=sys.stderr)
                 basis = basis or median
                 ergebnis[(kurz if gross else kurz + "1", name)] = (median, spitze)
-                zeilen.append((f"{titel} ({groesse / 1e6:.2f} MB)", name, median, median / basis, spitze,
+                zeilen.append((f"{titel} ({groesse / 1e6:.2f} MB)", name, median, cpu, median / basis, spitze,
                                zaehlen(out)))
 
         # Start-up alone: an empty document with the full lists, an empty input for the others.
@@ -208,25 +219,25 @@ def main():
 
         for kurz, _, _, _, aspell_lang, woerterbuch in dokumente:
             titel = f"start-up ({kurz}, empty input)"
-            median, spitze, _, _ = messer.oft([programme[kurz], leer, "/q"], args.runs, vorbereiten=leeren)
-            ergebnis[(kurz, "start-up")] = (median, spitze)
-            zeilen.append((titel, "wortwart /q", median, 1.0, spitze, 0))
-            andere = []
+            kandidaten = [("wortwart /q", [programme[kurz], leer, "/q"], None, leeren)]
             if shutil.which("aspell"):
-                andere.append(("aspell list", ["aspell", "--mode=tex", f"--lang={aspell_lang}", "list"]))
+                kandidaten.append(("aspell list", ["aspell", "--mode=tex", f"--lang={aspell_lang}", "list"], leer, None))
             if shutil.which("hunspell"):
-                andere.append(("hunspell -l -t", ["hunspell", "-l", "-t", "-d", woerterbuch]))
-            for name, befehl in andere:
-                m, s, _, _ = messer.oft(befehl, args.runs, eingabe=leer)
-                zeilen.append((titel, name, m, m / median, s, 0))
+                kandidaten.append(("hunspell -l -t", ["hunspell", "-l", "-t", "-d", woerterbuch], leer, None))
+            leeren()
+            gemessen = messer.reihum([(b, e, v) for _, b, e, v in kandidaten], args.runs)
+            basis = gemessen[0][0]
+            ergebnis[(kurz, "start-up")] = (basis, gemessen[0][2])
+            for (name, _, _, _), (median, cpu, spitze, _, _) in zip(kandidaten, gemessen):
+                zeilen.append((titel, name, median, cpu, median / basis, spitze, 0))
         # What every run holds before any list: the program and its libraries.
-        boeden = {kurz: messer.oft([prog, "--version"], 3)[1] for kurz, prog in programme.items()}
+        boeden = {kurz: messer.reihum([([prog, "--version"], None, None)], 3)[0][2] for kurz, prog in programme.items()}
     finally:
         shutil.rmtree(arbeit, ignore_errors=True)
 
-    print(f"{'document':44} {'checker':16} {'median s':>9} {'ratio':>6} {'peak MiB':>9} {'unknown':>8}")
-    for dok, name, median, verh, spitze, unbekannt in zeilen:
-        print(f"{dok:44} {name:16} {median:9.3f} {verh:6.2f} {spitze / 1024:9.1f} {unbekannt:8d}")
+    print(f"{'document':44} {'checker':16} {'median s':>9} {'cpu s':>7} {'ratio':>6} {'peak MiB':>9} {'unknown':>8}")
+    for dok, name, median, cpu, verh, spitze, unbekannt in zeilen:
+        print(f"{dok:44} {name:16} {median:9.3f} {cpu:7.3f} {verh:6.2f} {spitze / 1024:9.1f} {unbekannt:8d}")
     groessen = {k: os.path.getsize(v) for k, v in listen.items()}
     print(f"\nlist files: German {groessen['de'] / 2**20:.1f} MiB, English {groessen['en'] / 2**20:.1f} MiB;"
           f" runs per figure: {args.runs}")
