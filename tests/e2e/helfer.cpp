@@ -35,17 +35,49 @@ void nobody_uebergeben(const std::string& pfad) {
     }
 }
 
+// The build folder may lie where user nobody cannot reach it (a checkout in
+// a private directory): runs as nobody start a copy of the program from a
+// folder of their own that everyone can read, removed when the tests end.
+struct Kopien {
+    std::map<std::string, std::string> programme;
+    std::vector<std::string> ordner;
+    ~Kopien() {
+        std::error_code fehler;
+        for (const auto& o : ordner) fs::remove_all(o, fehler);
+    }
+};
+
+const std::string& fuer_alle(const std::string& programm) {
+    static Kopien kopien;
+    const auto gefunden = kopien.programme.find(programm);
+    if (gefunden != kopien.programme.end()) return gefunden->second;
+    std::string ordner = (fs::temp_directory_path() / "wortwart-e2e-bin-XXXXXX").string();
+    std::string ziel = programm;
+    if (mkdtemp(ordner.data())) {
+        kopien.ordner.push_back(ordner);
+        std::error_code fehler;
+        const fs::path kopie = fs::path(ordner) / fs::path(programm).filename();
+        fs::copy_file(programm, kopie, fs::copy_options::overwrite_existing, fehler);
+        if (!fehler) fs::permissions(ordner, fs::perms(0755), fehler);
+        if (!fehler) fs::permissions(kopie, fs::perms(0755), fehler);
+        if (!fehler) ziel = kopie.string();
+    }
+    return kopien.programme.emplace(programm, ziel).first->second;
+}
+
 }  // namespace
 
 bool rechte_wirken() {
     if (geteuid() != 0) return true;
     static const bool moeglich = [] {
         const std::string tmp = fs::temp_directory_path().string();
+        const std::string& en = fuer_alle(englisch);
+        const std::string& de = fuer_alle(deutsch);
         const pid_t kind = fork();
         if (kind < 0) return false;
         if (kind == 0) {
-            const bool ok = rechte_abgeben() && access(englisch.c_str(), X_OK) == 0 &&
-                            access(deutsch.c_str(), X_OK) == 0 && access(tmp.c_str(), W_OK | X_OK) == 0;
+            const bool ok = rechte_abgeben() && access(en.c_str(), X_OK) == 0 &&
+                            access(de.c_str(), X_OK) == 0 && access(tmp.c_str(), W_OK | X_OK) == 0;
             _exit(ok ? 0 : 1);
         }
         int status = 0;
@@ -107,6 +139,7 @@ Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std
                               const std::map<std::string, std::string>& umgebung) const {
     const bool als_nobody = ohne_root_ && geteuid() == 0;
     if (als_nobody) nobody_uebergeben(pfad_);
+    const std::string& ausfuehren = als_nobody ? fuer_alle(programm) : programm;
     int ein[2], aus[2], fehl[2];
     if (pipe(ein) || pipe(aus) || pipe(fehl)) throw std::runtime_error("pipe failed");
     // A pipe without a reader from the start: the first write fails.
@@ -146,10 +179,10 @@ Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std
         }
         if (als_nobody && !rechte_abgeben()) _exit(126);
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(programm.c_str()));
+        argv.push_back(const_cast<char*>(ausfuehren.c_str()));
         for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        execv(programm.c_str(), argv.data());
+        execv(ausfuehren.c_str(), argv.data());
         _exit(127);
     }
     close(ein[0]);
