@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "helfer.hpp"
+#include "terminal.hpp"
 
 namespace {
 
@@ -192,87 +193,19 @@ TEST(Utf8Dokument, CodePage850AndMixedDocumentsAreReadByTheirBytes) {
     }
 }
 
-// A run on a pseudo-terminal in a UTF-8 locale: each answer is typed once
-// the text before it has appeared.
-struct Schritt {
-    std::string warte_auf;
-    std::string tippe;
-};
-
-std::string am_utf8_terminal(const e2e::Arbeitsplatz& platz, const std::vector<std::string>& argumente,
-                             const std::vector<Schritt>& schritte, int& code) {
-    std::string bildschirm;
-    const int herr = posix_openpt(O_RDWR | O_NOCTTY);
-    if (herr < 0 || grantpt(herr) != 0 || unlockpt(herr) != 0) {
-        ADD_FAILURE() << "no pseudo-terminal";
-        return bildschirm;
-    }
-    const std::string knecht = ptsname(herr);
-    const pid_t kind = fork();
-    if (kind == 0) {
-        setsid();
-        const int fd = open(knecht.c_str(), O_RDWR);  // becomes the controlling terminal
-        if (fd < 0) _exit(127);
-        dup2(fd, 0);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        if (fd > 2) close(fd);
-        close(herr);
-        if (chdir(platz.pfad().c_str()) != 0) _exit(127);
-        setenv("SPELLPATH", platz.listenpfad().c_str(), 1);
-        unsetenv("LC_ALL");
-        unsetenv("LC_CTYPE");
-        setenv("LANG", "C.UTF-8", 1);
-        std::vector<char*> argv{const_cast<char*>(e2e::deutsch.c_str())};
-        for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(e2e::deutsch.c_str(), argv.data());
-        _exit(127);
-    }
-    std::size_t schritt = 0, gesehen = 0;
-    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (;;) {
-        while (schritt < schritte.size()) {
-            const std::size_t p = bildschirm.find(schritte[schritt].warte_auf, gesehen);
-            if (p == std::string::npos) break;
-            gesehen = p + schritte[schritt].warte_auf.size();
-            // The program drops type-ahead before it reads: give it time to get there.
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            if (write(herr, schritte[schritt].tippe.data(), schritte[schritt].tippe.size()) < 0) break;
-            ++schritt;
-        }
-        if (std::chrono::steady_clock::now() > frist) {
-            kill(kind, SIGKILL);
-            ADD_FAILURE() << "the program did not finish; screen:\n" << bildschirm;
-            break;
-        }
-        pollfd p{herr, POLLIN, 0};
-        if (poll(&p, 1, 100) <= 0) continue;
-        char puffer[4096];
-        const ssize_t n = read(herr, puffer, sizeof puffer);
-        if (n > 0) bildschirm.append(puffer, static_cast<std::size_t>(n));
-        else if (n < 0 && errno == EINTR) continue;
-        else break;  // EIO: the program has closed the terminal
-    }
-    int status = 0;
-    waitpid(kind, &status, 0);
-    close(herr);
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return bildschirm;
-}
-
 TEST(Utf8Dokument, OnAUtf8TerminalTheContextShowsAsWrittenAndACorrectionIsTaken) {
     const std::string vorher = "Apfel\n";
     const std::string zeile = "\xE2\x80\x9EGr\xC3\xB6sse\xE2\x80\x9C \xF0\x9F\x98\x80\n";
     const std::string danach = "n\xC3\xA4" "chste Zeile\xE2\x80\xA6\n";
     Platz p(vorher + zeile + danach);
-    int code = -1;
-    const std::string bildschirm = am_utf8_terminal(
-        p, {"doc", "/v", "/a"},
+    const auto r = e2e::am_terminal(
+        p, e2e::deutsch, {"doc", "/v", "/a"},
         {{"(Q)uit? \r\n i\r?", "k\n"}, {"einzugeben:\r\n?", "\n"}, {"Korrektur: \r\n", "Gr\xC3\xB6\xC3\x9F" "e\n"},
          {"(Q)uit? \r\n i\r?", "i\n"}, {"(Q)uit? \r\n i\r?", "i\n"}},
-        code);
-    EXPECT_EQ(code, 0) << bildschirm;
+        "C.UTF-8");
+    if (r.ohne_terminal) GTEST_SKIP() << "no pseudo-terminal";
+    const std::string& bildschirm = r.bildschirm;
+    EXPECT_EQ(r.code, 0) << bildschirm;
     // The terminal turns each line feed into CR LF.
     const auto am_schirm = [](std::string text) {
         return text.substr(0, text.size() - 1) + "\r\n";
