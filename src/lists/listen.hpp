@@ -116,7 +116,16 @@ extern Lauftabellen lauftabellen;
 extern Hilfstabellen hilfstabellen;
 
 // The order of word lists: unsigned bytes, a prefix sorting first.
-int sort_function(const char* a, const char* b);
+// Inline, as the list search compares with it in its innermost loop.
+inline int sort_function(const char* a, const char* b) {
+    const auto* x = reinterpret_cast<const unsigned char*>(a);
+    const auto* y = reinterpret_cast<const unsigned char*>(b);
+    while (*x && *x == *y) {
+        ++x;
+        ++y;
+    }
+    return static_cast<int>(*x) - static_cast<int>(*y);
+}
 
 // Builds a loaded list from the bytes of a list file: text buffer, offset
 // table (growing by 50 slots when the last slot is filled) and first-letter

@@ -40,16 +40,6 @@ void Hilfstabellen::reset() {
     befehlsindex = Anfangsindex{};
 }
 
-int sort_function(const char* a, const char* b) {
-    const auto* x = reinterpret_cast<const unsigned char*>(a);
-    const auto* y = reinterpret_cast<const unsigned char*>(b);
-    while (*x && *x == *y) {
-        ++x;
-        ++y;
-    }
-    return static_cast<int>(*x) - static_cast<int>(*y);
-}
-
 void liste_aufbauen(Wortliste& liste, std::string_view inhalt) {
     try {
         std::vector<char>().swap(liste.listmem);

@@ -26,6 +26,8 @@ constexpr char32_t obere_haelfte[128] = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
+}  // namespace
+
 void utf8_anhaengen(std::string& ziel, char32_t z) {
     if (z < 0x80) {
         ziel += static_cast<char>(z);
@@ -43,8 +45,6 @@ void utf8_anhaengen(std::string& ziel, char32_t z) {
         ziel += static_cast<char>(0x80 | (z & 0x3F));
     }
 }
-
-}  // namespace
 
 char32_t cp850_zeichen(unsigned char c) {
     return c < 0x80 ? c : obere_haelfte[c - 0x80];

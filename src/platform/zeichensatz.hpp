@@ -12,6 +12,9 @@ char32_t cp850_zeichen(unsigned char c);
 // The code page 850 byte of a code point, or -1 when code page 850 lacks it.
 int cp850_von(char32_t zeichen);
 
+// Appends the UTF-8 form of a code point.
+void utf8_anhaengen(std::string& ziel, char32_t zeichen);
+
 std::string cp850_nach_utf8(std::string_view text);
 // Characters outside code page 850 (and broken sequences) become ersatz.
 std::string utf8_nach_cp850(std::string_view text, char ersatz = '?');

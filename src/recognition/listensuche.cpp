@@ -126,17 +126,6 @@ int tabelle_suchen(const char (&tabelle)[Slots][Breite], int anzahl) {
     return 1;
 }
 
-// The order of sort_function, written out so the search loop keeps it inline.
-inline int vergleiche_ganz(const char* a, const char* b) {
-    const auto* x = reinterpret_cast<const unsigned char*>(a);
-    const auto* y = reinterpret_cast<const unsigned char*>(b);
-    while (*x && *x == *y) {
-        ++x;
-        ++y;
-    }
-    return static_cast<int>(*x) - static_cast<int>(*y);
-}
-
 // The binary search within the range of the word's first byte. A list of
 // plain entries compares whole entries and never needs an entry's length.
 template <bool Einfach>
@@ -147,7 +136,7 @@ int binaer_suchen(const Wortliste& liste, const char* wort, std::int32_t& mitte)
     std::int32_t mid = lo / 2 + hi / 2;
     int r = -1;
     while (lo <= hi && r != 0) {
-        r = Einfach ? vergleiche_ganz(liste.eintrag(mid), wort) : vergleiche_eintrag(liste, mid, wort);
+        r = Einfach ? sort_function(liste.eintrag(mid), wort) : vergleiche_eintrag(liste, mid, wort);
         if (r < 0) lo = mid + 1;
         if (r > 0) hi = mid - 1;
         mid = lo / 2 + hi / 2 + (lo % 2 + hi % 2) / 2;
