@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "driver/lauf.hpp"
+#include "arbeitsverzeichnis.hpp"
 #include "lists/listen.hpp"
 
 namespace fs = std::filesystem;
@@ -23,38 +24,8 @@ using Tabelle = char (*)[ww::slotbreite];
 // Every test runs in a temporary directory of its own, the current
 // directory while it runs, because a list named without a directory has its
 // temporary file there.
-class Zurueckschreiben : public ::testing::Test {
+class Zurueckschreiben : public ImArbeitsverzeichnis {
 protected:
-    void SetUp() override {
-        ww::alles_zuruecksetzen();
-        std::string muster = (fs::temp_directory_path() / "wortwart-rueck-XXXXXX").string();
-        ASSERT_NE(mkdtemp(muster.data()), nullptr);
-        verzeichnis_ = muster;
-        vorher_ = fs::current_path();
-        fs::current_path(verzeichnis_);
-    }
-
-    void TearDown() override {
-        fs::current_path(vorher_);
-        std::error_code fehler;
-        fs::permissions(verzeichnis_, fs::perms::owner_all, fs::perm_options::add, fehler);
-        fs::remove_all(verzeichnis_, fehler);
-        ww::alles_zuruecksetzen();
-    }
-
-    static void schreibe(const std::string& name, const std::string& inhalt) {
-        const fs::path pfad(name);
-        if (pfad.has_parent_path()) fs::create_directories(pfad.parent_path());
-        std::ofstream(name, std::ios::binary) << inhalt;
-    }
-
-    static std::string lies(const std::string& name) {
-        std::ifstream datei(name, std::ios::binary);
-        std::ostringstream inhalt;
-        inhalt << datei.rdbuf();
-        return inhalt.str();
-    }
-
     static void nimm_auf(Tabelle tabelle, int& anzahl, const std::vector<std::string>& woerter) {
         for (const auto& w : woerter) std::snprintf(tabelle[anzahl++], ww::slotbreite, "%s", w.c_str());
     }
@@ -64,8 +35,6 @@ protected:
         ww::dateien.namespecial = name;
         nimm_auf(ww::lauftabellen.aufgenommenspecial, ww::lauftabellen.anzahl_aufgenommenspecial, woerter);
     }
-
-    fs::path verzeichnis_, vorher_;
 };
 
 struct Fall {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "driver/lauf.hpp"
+#include "../unit/arbeitsverzeichnis.hpp"
 #include "lists/listen.hpp"
 
 namespace fs = std::filesystem;
@@ -12,23 +13,7 @@ namespace {
 
 // The German texts of the writers, for a list that cannot be moved aside
 // (a directory stands under the temporary name) and one that is gone.
-class ZurueckschreibenDeutsch : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ww::alles_zuruecksetzen();
-        std::string muster = (fs::temp_directory_path() / "wortwart-rueck-de-XXXXXX").string();
-        ASSERT_NE(mkdtemp(muster.data()), nullptr);
-        verzeichnis_ = muster;
-        vorher_ = fs::current_path();
-        fs::current_path(verzeichnis_);
-    }
-    void TearDown() override {
-        fs::current_path(vorher_);
-        fs::remove_all(verzeichnis_);
-        ww::alles_zuruecksetzen();
-    }
-    fs::path verzeichnis_, vorher_;
-};
+class ZurueckschreibenDeutsch : public ImArbeitsverzeichnis {};
 
 TEST_F(ZurueckschreibenDeutsch, MessagesOfEveryWriter) {
     struct Fall {
