@@ -5,46 +5,37 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 
 #include "driver/lauf.hpp"
+#include "temp_verzeichnis.hpp"
 
 class ImArbeitsverzeichnis : public ::testing::Test {
 protected:
     void SetUp() override {
         ww::alles_zuruecksetzen();
-        std::string muster = (std::filesystem::temp_directory_path() / "wortwart-unit-XXXXXX").string();
-        ASSERT_NE(mkdtemp(muster.data()), nullptr);
-        verzeichnis_ = muster;
+        verzeichnis_ = std::make_unique<testhilfe::TempVerzeichnis>();
+        ASSERT_TRUE(verzeichnis_->gueltig());
         vorher_ = std::filesystem::current_path();
-        std::filesystem::current_path(verzeichnis_);
+        std::filesystem::current_path(verzeichnis_->pfad());
     }
 
     void TearDown() override {
         std::filesystem::current_path(vorher_);
+        // A test may have locked the directory; give it back before removal.
         std::error_code fehler;
-        std::filesystem::permissions(verzeichnis_, std::filesystem::perms::owner_all,
+        std::filesystem::permissions(verzeichnis_->pfad(), std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, fehler);
-        std::filesystem::remove_all(verzeichnis_, fehler);
+        verzeichnis_.reset();
         ww::alles_zuruecksetzen();
     }
 
-    static void schreibe(const std::string& name, const std::string& inhalt) {
-        const std::filesystem::path pfad(name);
-        if (pfad.has_parent_path()) std::filesystem::create_directories(pfad.parent_path());
-        std::ofstream(name, std::ios::binary) << inhalt;
-    }
+    // Names are relative to the working directory, which is the test's own.
+    void schreibe(const std::string& name, const std::string& inhalt) const { verzeichnis_->schreibe(name, inhalt); }
+    std::string lies(const std::string& name) const { return verzeichnis_->lies(name); }
 
-    static std::string lies(const std::string& name) {
-        std::ifstream datei(name, std::ios::binary);
-        std::ostringstream inhalt;
-        inhalt << datei.rdbuf();
-        return inhalt.str();
-    }
-
-    std::filesystem::path verzeichnis_, vorher_;
+    std::unique_ptr<testhilfe::TempVerzeichnis> verzeichnis_;
+    std::filesystem::path vorher_;
 };

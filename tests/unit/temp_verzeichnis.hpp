@@ -27,8 +27,11 @@ public:
     std::string operator/(const std::string& name) const { return pfad_ + "/" + name; }
     const std::string& pfad() const { return pfad_; }
 
+    // Writes a file below the directory, making the directories it names.
     void schreibe(const std::string& name, const std::string& inhalt) const {
-        std::ofstream datei(*this / name, std::ios::binary | std::ios::trunc);
+        const std::filesystem::path ziel(*this / name);
+        std::filesystem::create_directories(ziel.parent_path());
+        std::ofstream datei(ziel, std::ios::binary | std::ios::trunc);
         datei.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
     }
     std::string lies(const std::string& name) const {

@@ -11,35 +11,15 @@
 #include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
 #include "driver/zeilenschleife.hpp"
+#include "ein_aus.hpp"
 
 namespace {
 
-std::FILE* mit_inhalt(const std::string& inhalt) {
-    std::FILE* datei = std::tmpfile();
-    std::fwrite(inhalt.data(), 1, inhalt.size(), datei);
-    std::rewind(datei);
-    return datei;
-}
+using testhilfe::inhalt_von;
+using testhilfe::mit_inhalt;
 
-std::string inhalt_von(std::FILE* datei) {
-    std::fflush(datei);
-    std::rewind(datei);
-    std::string inhalt;
-    for (int c; (c = std::getc(datei)) != EOF;) inhalt += static_cast<char>(c);
-    return inhalt;
-}
-
-class Utf8 : public ::testing::Test {
+class Utf8 : public testhilfe::MitEinUndAus {
 protected:
-    void SetUp() override {
-        ww::alles_zuruecksetzen();
-        ww::optionen.batchmode = ww::an;  // no line counter on stdout
-    }
-    void TearDown() override {
-        if (ww::dateien.ein) std::fclose(ww::dateien.ein);
-        if (ww::dateien.aus) std::fclose(ww::dateien.aus);
-        ww::alles_zuruecksetzen();
-    }
     // Opens a document as the main source, with an empty output.
     void oeffnen(const std::string& inhalt) {
         ww::dateien.ein = mit_inhalt(inhalt);

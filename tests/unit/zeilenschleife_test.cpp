@@ -10,35 +10,15 @@
 #include "driver/ende.hpp"
 #include "driver/lauf.hpp"
 #include "driver/zeilenschleife.hpp"
+#include "ein_aus.hpp"
 #include "temp_verzeichnis.hpp"
 
 namespace {
 
-class Zeilen : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ww::alles_zuruecksetzen();
-        ww::optionen.batchmode = ww::an;  // no line counter on stdout
-    }
-    void TearDown() override {
-        if (ww::dateien.ein) std::fclose(ww::dateien.ein);
-        if (ww::dateien.aus) std::fclose(ww::dateien.aus);
-        ww::alles_zuruecksetzen();
-    }
-    static std::FILE* mit_inhalt(const std::string& inhalt) {
-        std::FILE* datei = std::tmpfile();
-        std::fwrite(inhalt.data(), 1, inhalt.size(), datei);
-        std::rewind(datei);
-        return datei;
-    }
-    static std::string inhalt_von(std::FILE* datei) {
-        std::fflush(datei);
-        std::rewind(datei);
-        std::string inhalt;
-        for (int c; (c = std::getc(datei)) != EOF;) inhalt += static_cast<char>(c);
-        return inhalt;
-    }
-};
+using testhilfe::inhalt_von;
+using testhilfe::mit_inhalt;
+
+class Zeilen : public testhilfe::MitEinUndAus {};
 
 TEST_F(Zeilen, LongLinesArriveInChunksAndNulBytesAreData) {
     const std::string lang(600, 'x');
