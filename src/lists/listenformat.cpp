@@ -85,6 +85,8 @@ std::size_t eintragsende(const char* mem, std::size_t i, std::size_t ende) {
 }  // namespace
 
 void liste_indizieren(Wortliste& liste) {
+    liste.abbild.reset();
+    liste.stand = Dateistand{};
     if (liste.platz <= 0 || liste.datpoint.size() < static_cast<std::size_t>(liste.platz)) {
         liste.platz = std::max<std::int32_t>(liste.platz, 100);
         liste.datpoint.resize(static_cast<std::size_t>(liste.platz), 0);
