@@ -46,6 +46,7 @@ struct Wortliste {
     std::int32_t anzahl = 0;               // number of entries loaded
     bool nur_einfach = false;              // every entry is compared as a plain word
     bool alle_einfach = false;             // indexing found plain entries only
+    std::uint32_t stand = 0;               // new with every indexing; 0 before the first
     mutable Suchgedaechtnis gedaechtnis;   // searches of this list's current contents
     Dateistand stand;                      // the list file as it was loaded
     std::shared_ptr<const Dateiabbildung> abbild;  // the compiled form mapped, or none
