@@ -47,8 +47,8 @@ bool liste_ablegen(const std::string& ziel, const std::string& text) {
 bool abbild_ablegen(const std::string& liste, const std::string& text) {
     ww::Wortliste w;
     ww::liste_aufbauen(w, text);
-    w.stand = ww::dateistand(liste);
-    return w.stand.gueltig && w.stand.groesse == text.size() && ww::abbild_schreiben(liste, w);
+    w.quelle = ww::dateistand(liste);
+    return w.quelle.gueltig && w.quelle.groesse == text.size() && ww::abbild_schreiben(liste, w);
 }
 
 // --compile: the compiled form of each list named, the lists unchanged.

@@ -126,7 +126,8 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     liste.platz = platz_nach(liste.platz, liste.anzahl);
     liste.alle_einfach = k.alle_einfach != 0;
     liste.gedaechtnis = Suchgedaechtnis{};
-    liste.stand = stand;
+    liste.quelle = stand;
+    liste.stand = neuer_stand();
     liste.abbild_text = reinterpret_cast<const char*>(text);
     liste.abbild_offsets = offsets;
     liste.abbild = std::move(abbild);
@@ -135,14 +136,14 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
 
 std::string abbild_bytes(const Wortliste& liste) {
     const std::size_t textgroesse = liste.textgroesse();
-    if (!liste.stand.gueltig || liste.anzahl <= 0 || textgroesse != liste.stand.groesse + 1) return {};
+    if (!liste.quelle.gueltig || liste.anzahl <= 0 || textgroesse != liste.quelle.groesse + 1) return {};
     Kopf k{};
     std::memcpy(k.kennung, kennung, sizeof kennung);
     k.version = formatversion;
     k.byteordnung = byteordnung;
-    k.listengroesse = liste.stand.groesse;
-    k.geaendert_s = liste.stand.sekunden;
-    k.geaendert_ns = liste.stand.nanosekunden;
+    k.listengroesse = liste.quelle.groesse;
+    k.geaendert_s = liste.quelle.sekunden;
+    k.geaendert_ns = liste.quelle.nanosekunden;
     k.anzahl = static_cast<std::uint32_t>(liste.anzahl);
     k.textgroesse = static_cast<std::uint32_t>(textgroesse);
     k.alle_einfach = liste.alle_einfach ? 1 : 0;

@@ -210,7 +210,7 @@ void leseposspecial(const std::string& name, std::FILE* datei, Wortliste& liste)
     liste_indizieren(liste);
     // What the compiled form of this list will record; nothing when the
     // file changed while it was read.
-    liste.stand = dateistand(datei) == vorher ? vorher : Dateistand{};
+    liste.quelle = dateistand(datei) == vorher ? vorher : Dateistand{};
 }
 
 void anlegen() { platzhalterliste_anlegen(dateien.namespecial, listen.special, listen.writebenutzer); }

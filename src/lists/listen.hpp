@@ -48,7 +48,7 @@ struct Wortliste {
     bool alle_einfach = false;             // indexing found plain entries only
     std::uint32_t stand = 0;               // new with every indexing; 0 before the first
     mutable Suchgedaechtnis gedaechtnis;   // searches of this list's current contents
-    Dateistand stand;                      // the list file as it was loaded
+    Dateistand quelle;                     // the list file as it was loaded
     std::shared_ptr<const Dateiabbildung> abbild;  // the compiled form mapped, or none
     const char* abbild_text = nullptr;             // its text buffer
     const std::int32_t* abbild_offsets = nullptr;  // its offset table
@@ -141,6 +141,9 @@ inline int sort_function(const char* a, const char* b) {
     }
     return static_cast<int>(*x) - static_cast<int>(*y);
 }
+
+// A new value for Wortliste::stand, whenever a list's contents change.
+std::uint32_t neuer_stand();
 
 // Builds a loaded list from the bytes of a list file: text buffer, offset
 // table (growing by 50 slots when the last slot is filled) and first-letter

@@ -5,10 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
 
 #include "platform/dateien.hpp"
+#include "platform/dateirechte.hpp"
 
 namespace ww {
 
@@ -22,16 +21,6 @@ Dateistand stand_von(const struct stat& info) {
     s.nanosekunden = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
     s.gueltig = true;
     return s;
-}
-
-bool ganz_schreiben(int fd, std::string_view teil) {
-    while (!teil.empty()) {
-        const ssize_t n = write(fd, teil.data(), teil.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        teil.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 }  // namespace
@@ -65,14 +54,17 @@ Dateiabbildung::~Dateiabbildung() { munmap(const_cast<unsigned char*>(daten_), g
 
 bool datei_ersetzen(const std::string& ziel, std::initializer_list<std::string_view> teile,
                     const std::string& vorbild) {
-    std::string neu = ziel + ".XXXXXX";
-    const int fd = mkstemp(neu.data());
-    if (fd < 0) return false;
+    std::string neu;
+    std::FILE* datei = neue_datei(ziel + ".", neu);
+    if (!datei) return false;
     bool gut = true;
-    for (const std::string_view teil : teile) gut = gut && ganz_schreiben(fd, teil);
-    struct stat info;
-    if (gut && stat(vorbild.c_str(), &info) == 0) gut = fchmod(fd, info.st_mode & 0777) == 0;
-    gut = close(fd) == 0 && gut;
+    for (const std::string_view teil : teile)
+        gut = gut && std::fwrite(teil.data(), 1, teil.size(), datei) == teil.size();
+    // Readable to whoever may read the list; an owner that cannot be given
+    // does not matter here.
+    rechte_uebernehmen(vorbild, datei);
+    gut = std::fflush(datei) == 0 && !std::ferror(datei) && gut;
+    gut = std::fclose(datei) == 0 && gut;
     if (!gut || !umbenennen(neu, ziel)) {
         entfernen(neu);
         return false;

@@ -49,7 +49,7 @@ private:
 
 // Writes the pieces one after another into a new file beside ziel (under a
 // name no other file has) and renames it to ziel, so that ziel is never
-// seen half written. The new file gets the permission bits of vorbild.
+// seen half written. The new file gets the permissions of vorbild.
 // False when any step fails; nothing is then left behind and ziel is as
 // it was.
 bool datei_ersetzen(const std::string& ziel, std::initializer_list<std::string_view> teile,
