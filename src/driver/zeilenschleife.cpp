@@ -9,6 +9,7 @@
 #include "driver/ende.hpp"
 #include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
+#include "driver/pipebetrieb.hpp"
 #include "driver/verschachtelung.hpp"
 #include "messages/sprache.hpp"
 #include "messages/texte_driver.hpp"
@@ -110,6 +111,8 @@ void verarbeiten() {
 }
 
 bool neuezeile() {
+    // In a pipe session the markup handlers read on in the client's lines.
+    if (optionen.pipemodus == an) return pipe_naechste_zeile();
     // Unsigned arithmetic: the counter wraps instead of overflowing.
     zeilen.zeile = static_cast<std::int32_t>(static_cast<std::uint32_t>(zeilen.zeile) + 1u);
     if (zeilen.zeile % 10 == 0 && optionen.batchmode != an) stdout_printf("[%i]", static_cast<int>(zeilen.zeile));

@@ -3,6 +3,7 @@
 #include "driver/ende.hpp"
 #include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
+#include "driver/pipebetrieb.hpp"
 #include "lists/listen.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/scanner.hpp"
@@ -19,6 +20,7 @@ void alles_zuruecksetzen() {
     dateien.reset();
     zeilen.reset();
     verschachtelung.reset();
+    sitzung.reset();
     kodierung.reset();
     listen.reset();
     lauftabellen.reset();
