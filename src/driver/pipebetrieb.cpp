@@ -230,12 +230,12 @@ void meldespanne(const std::string& linein, std::size_t& anfang, std::size_t& en
 
 // The proposals of the dialogue for the word in wort, in their order.
 std::vector<std::string> vorschlaege_holen(int art) {
-    // The dialogue's heading forgets the unknown part of anything but a
-    // composition before it proposes.
-    if (art != 2) erkennung.Rest[0] = '\0';
-    vorschlag();  // writes nothing: the session's messages are silent
+    Suchspuren spuren = suchspuren();
+    // Only a composition measures its proposals against its unknown part,
+    // as the dialogue's heading forgets that part for every other report.
+    if (art != 2) spuren.rest.clear();
     std::vector<std::string> liste;
-    for (int i = 0; i < korrektur.anzahlvorschlaege; ++i) liste.emplace_back(korrektur.vorschlagpuffer[i]);
+    for (Vorschlag& v : vorschlaege_sammeln(scanner.wort, spuren)) liste.push_back(std::move(v.wort));
     return liste;
 }
 

@@ -40,6 +40,8 @@ TEST(Pipe, AnswersEveryWordOfALine) {
         {"known words", {}, "^Haus und ist\n", "*\n*\n*\n\n"},
         {"a compound", {}, "^Haust\xC3\xBCr\n", "-\n\n"},
         {"unknown with a proposal", {}, "^Hauz\n", "& Hauz 1 1: Haus\n\n"},
+        {"proposals of the search over every list", {}, "^Uatobahn Mueller\n",
+         "& Uatobahn 1 1: Autobahn\n& Mueller 1 10: M\x81ller\n\n"},
         {"unknown without proposals", {}, "^qqqq\n", "# qqqq 1\n\n"},
         {"a line without the caret", {}, "Haus Hauz\n", "*\n& Hauz 1 5: Haus\n\n"},
         {"an empty line", {}, "\n^\n", "\n\n"},
