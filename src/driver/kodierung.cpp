@@ -168,13 +168,14 @@ void kodierung_zurueck(int slot) {
     kodierung.rekur_warteschlange[slot].clear();
 }
 
-void utf8_zeile_lesen(std::FILE* ein, std::string& neu) {
+void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
     static const Tabellen& t = tabellen();
     std::vector<Original>& originale = kodierung.neue_originale;
     originale.clear();
+    max = std::min(max, maxzeile);
     char zeile[maxzeile];
     std::size_t n = 0;
-    while (n < maxzeile) {
+    while (n < max) {
         const int c = getc_unlocked(ein);
         if (c == EOF) break;
         if (c < 0x80) {

@@ -63,8 +63,9 @@ void kodierung_sichern(int slot);
 void kodierung_zurueck(int slot);
 
 // Reads a line of a UTF-8 file into neu in code page 850 form: up to and
-// including a line feed, at most maxzeile bytes, never cutting a character.
-void utf8_zeile_lesen(std::FILE* ein, std::string& neu);
+// including a line feed, at most max (and maxzeile) bytes, never cutting a
+// character.
+void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max = maxzeile);
 // Around every read: linein's originals pass to lastline, and a line read
 // takes the originals collected for it.
 void kodierung_zeilenwechsel();

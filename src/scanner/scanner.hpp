@@ -44,6 +44,12 @@ void dollar();
 void prozent();
 int ueberlesen();
 
+// Where a full piece of an overlong line ends: the number of its bytes to
+// keep, at a place where no word, command name, delimiter or start or end
+// string of the command table is cut. naechstes is the byte that follows the
+// piece in the line.
+std::size_t stueckende(std::string_view stueck, int naechstes);
+
 // Accent decoders: c is the character after the accent, or kein_zeichen at
 // the end of the text. They append to wort and return 0, or 1 for an
 // accent the tables do not hold.

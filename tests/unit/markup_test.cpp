@@ -274,6 +274,41 @@ TEST_F(Markup, MathematicsOnOneLine) {
     }
 }
 
+// A full piece of an overlong line ends where nothing is cut: after the
+// last blank of its second half, else after the last byte that ends words
+// and commands, else where it is full.
+TEST_F(Markup, PiecesOfLongLinesEndWhereNothingIsCut) {
+    befehle({{"\\verb*|", "|"}, {"\\begin{verbatim*}", "\\end{verbatim*}"}});
+    const std::string k(249, ',');  // commas: a cut may fall after any of them
+    const struct {
+        const char* name;
+        std::string stueck;
+        int naechstes;
+        std::size_t ende;
+    } faelle[] = {
+        {"after the last blank", std::string(246, 'a') + " \\v", 'e', 247},
+        {"blank beats a later comma", std::string(200, 'a') + " " + std::string(40, 'b') + "," + std::string(7, 'c'), 'c', 201},
+        {"after a comma when there is no blank", std::string(230, 'a') + "," + std::string(18, 'b'), 'b', 231},
+        {"a command name is not cut", k.substr(0, 240) + "\\emphasis", 'x', 240},
+        {"a word with an accent is not cut", k.substr(0, 241) + "M\\\"uller", 's', 241},
+        {"a control symbol stays whole", k.substr(0, 247) + "\\-", 'x', 247},
+        {"a control space may end a piece", k.substr(0, 247) + "\\ ", 'x', 249},
+        {"the blank after ss joins the words", std::string(100, 'x') + " " + k.substr(0, 144) + "\\ss ", 'e', 245},
+        {"a display delimiter is not cut", k.substr(0, 248) + "$", '$', 248},
+        {"one dollar may end a piece", k.substr(0, 248) + "$", 'x', 249},
+        {"a start string is not cut", k.substr(0, 243) + "\\verb*", '|', 243},
+        {"an end string is not cut", k.substr(0, 240) + "\\end{verb", 'a', 240},
+        {"the line end follows", std::string(249, 'a'), '\n', 249},
+        {"no place to cut", std::string(249, 'a'), 'a', 249},
+        {"only the second half is looked at", std::string(100, 'a') + " " + std::string(148, 'a'), 'a', 249},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_EQ(f.stueck.size(), 249u);
+        EXPECT_EQ(ww::stueckende(f.stueck, f.naechstes), f.ende);
+    }
+}
+
 TEST_F(Markup, CommentRunsToLineEnd) {
     starte("% a $ b \\x\r\n", ww::prozent);
     pruefe({"", "", "", "% a $ b \\x\r\n", 12});
