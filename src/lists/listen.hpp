@@ -39,6 +39,7 @@ struct Wortliste {
     std::int32_t anzahl = 0;               // number of entries loaded
     bool nur_einfach = false;              // every entry is compared as a plain word
     bool alle_einfach = false;             // indexing found plain entries only
+    std::uint32_t stand = 0;               // new with every indexing; 0 before the first
     mutable Suchgedaechtnis gedaechtnis;   // searches of this list's current contents
 
     const char* eintrag(std::int32_t i) const { return listmem.data() + datpoint[static_cast<std::size_t>(i)]; }

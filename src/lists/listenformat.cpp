@@ -115,6 +115,10 @@ void liste_indizieren(Wortliste& liste) {
     liste.anzahl = n;
     liste.alle_einfach = alle_einfach;
     liste.gedaechtnis = Suchgedaechtnis{};
+    // Tells whoever built something from the old contents (the proposal
+    // search) that they have changed.
+    static std::uint32_t indizierungen = 0;
+    liste.stand = ++indizierungen;
     const std::int32_t letzter = n > 0 ? n - 1 : 0;
     for (int z = hoechste + 1; z < 256; ++z) liste.position[static_cast<std::size_t>(z)] = letzter;
 }
