@@ -2,8 +2,10 @@
 #include "correction/korrektur.hpp"
 #include "driver/ende.hpp"
 #include "driver/kodierung.hpp"
+#include "driver/konsole.hpp"
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
+#include "platform/eingabe.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/scanner.hpp"
 
@@ -26,7 +28,9 @@ void alles_zuruecksetzen() {
     scanner.reset();
     erkennung.reset();
     korrektur.reset();
-    ende_zuruecksetzen();
+    endezustand.reset();
+    konsolenzustand.reset();
+    eingabezustand.reset();
 }
 
 }  // namespace ww
