@@ -123,9 +123,11 @@ void kontrolle(std::string& text) {
         if (s.anfang == text.size()) break;
         const std::size_t laenge = s.ende - s.anfang;
 
-        if (scanner.wort[0] == '\0') {
-            // No letter in the span (a lone \- or a quote sequence): copied as it is.
+        if (scanner.wort[0] == '\0' || ungeprueft(text, s.anfang, s.ende, scanner.wort)) {
+            // No letter in the span (a lone \- or a quote sequence), or an
+            // option or unit rather than prose: copied as it is.
             zeilen.fertig.append(text, s.anfang, laenge);
+            scanner.wort[0] = '\0';
         } else if (s.unbekanntes_symbol) {
             // Reported without a lookup, and without proposals.
             const int vorher = optionen.vorschlaege;
