@@ -105,8 +105,10 @@ void sonderliste_laden(const std::string& verzeichnis, Sonderliste s) {
         }
     }
     if (!gefunden) {
-        stderr_printf(texte::liste_fehlt[s.welche], s.name.c_str());
-        switch (nachfragen(s.welche)) {
+        // A pipe session asks nothing: the list it names is made, as the
+        // answer create would make it.
+        if (optionen.pipemodus != an) stderr_printf(texte::liste_fehlt[s.welche], s.name.c_str());
+        switch (optionen.pipemodus == an ? Antwort::anlegen : nachfragen(s.welche)) {
             case Antwort::anlegen: s.anlegen(); break;
             case Antwort::ohne: s.name.clear(); return;
             case Antwort::abbruch: abbrechen();
@@ -238,8 +240,11 @@ void einlesen(const std::string& verzeichnis) {
     leseposspecial(dateien.listname, listen.standard.datei, listen.standard);
     schliessen(listen.standard.datei);
 
-    dateien.logfile = std::fopen(logname, "w+");
-    if (!dateien.logfile) fehler(1, logname);
+    // A pipe session keeps no log: its answers go to the client.
+    if (optionen.pipemodus != an) {
+        dateien.logfile = std::fopen(logname, "w+");
+        if (!dateien.logfile) fehler(1, logname);
+    }
 
     sonderliste_laden(verzeichnis, {0, dateien.namespecial, listen.special, listen.writebenutzer, anlegen});
     sonderliste_laden(verzeichnis, {1, dateien.namespecial2, listen.special2, listen.writetext, anlegen2});

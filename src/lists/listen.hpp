@@ -57,17 +57,23 @@ struct Wortliste {
     const std::int32_t* offsets() const { return abbild ? abbild_offsets : datpoint.data(); }
     std::size_t textgroesse() const { return abbild ? static_cast<std::size_t>(filesize) : listmem.size(); }
     const char* eintrag(std::int32_t i) const { return text() + offsets()[i]; }
-    void reset(bool einfach = false) { *this = Wortliste{}; nur_einfach = einfach; }
 };
+
+// A list whose entries are all compared as plain words, whatever byte ends them.
+inline Wortliste einfache_wortliste() {
+    Wortliste liste;
+    liste.nur_einfach = true;
+    return liste;
+}
 
 struct Listen {
     Wortliste standard;   // listname
-    Wortliste erg;        // ergname, plain entries only
+    Wortliste erg = einfache_wortliste();  // ergname, plain entries only
     Wortliste special;    // namespecial
     Wortliste special2;   // namespecial2
     int writebenutzer = 0;  // -1: the user list takes up words
     int writetext = 0;      // -1: the text list takes up words
-    void reset();
+    void reset() { *this = Listen{}; }
 };
 
 // Tables that grow during the run: words taken up and words ignored.
@@ -79,15 +85,15 @@ inline constexpr std::size_t slotbreite = 250;     // taken-up slot: 249 bytes +
 inline constexpr std::size_t ignoriertbreite = 30;  // ignored slot: 29 bytes + terminator
 
 struct Lauftabellen {
-    char aufgenommen[maxaufgenommen][slotbreite];
-    int anzahl_aufgenommen;
-    char aufgenommenspecial[maxaufgenommenspecial][slotbreite];
-    int anzahl_aufgenommenspecial;
-    char aufgenommenspecial2[maxaufgenommenspecial2][slotbreite];
-    int anzahl_aufgenommenspecial2;
-    char ignoriert[maxignoriert + 1][ignoriertbreite];
-    int anzahl_ignoriert;
-    void reset();
+    char aufgenommen[maxaufgenommen][slotbreite] = {};
+    int anzahl_aufgenommen = 0;
+    char aufgenommenspecial[maxaufgenommenspecial][slotbreite] = {};
+    int anzahl_aufgenommenspecial = 0;
+    char aufgenommenspecial2[maxaufgenommenspecial2][slotbreite] = {};
+    int anzahl_aufgenommenspecial2 = 0;
+    char ignoriert[maxignoriert + 1][ignoriertbreite] = {};
+    int anzahl_ignoriert = 0;
+    void reset() { *this = Lauftabellen{}; }
 };
 
 // Auxiliary tables: endings, prefixes, keywords, command regions.
@@ -112,18 +118,18 @@ struct Anfangsindex {
 };
 
 struct Hilfstabellen {
-    char endungsliste[maxendungslisten][maxendungen][endungsbreite];
+    char endungsliste[maxendungslisten][maxendungen][endungsbreite] = {};
     std::vector<char> vorsilbemem;
     std::vector<std::int32_t> datpointvor;
-    std::int32_t anzahl_vorsilben;
-    std::vector<char> keybereich;  // keywords, zero bytes between them, then "A" and a zero byte
-    std::size_t maxkey;            // index of that "A"
+    std::int32_t anzahl_vorsilben = 0;
+    std::vector<char> keybereich{'A', '\0'};  // keywords, zero bytes between them, then "A" and a zero byte
+    std::size_t maxkey = 0;                   // index of that "A"
     std::vector<std::array<char, befehlsbreite>> befehl1;
     std::vector<std::array<char, befehlsbreite>> befehl2;
-    int anzahl_befehle;
+    int anzahl_befehle = 0;
     Anfangsindex schluesselindex;  // keywords by their first byte
     Anfangsindex befehlsindex;     // start strings of befehl1 by their second byte
-    void reset();
+    void reset() { *this = Hilfstabellen{}; }
 };
 
 extern Listen listen;

@@ -15,31 +15,6 @@ Listen listen;
 Lauftabellen lauftabellen;
 Hilfstabellen hilfstabellen;
 
-void Listen::reset() {
-    standard.reset();
-    erg.reset(true);
-    special.reset();
-    special2.reset();
-    writebenutzer = 0;
-    writetext = 0;
-}
-
-void Lauftabellen::reset() { std::memset(this, 0, sizeof *this); }
-
-void Hilfstabellen::reset() {
-    std::memset(endungsliste, 0, sizeof endungsliste);
-    vorsilbemem.clear();
-    datpointvor.clear();
-    anzahl_vorsilben = 0;
-    keybereich.assign({'A', '\0'});
-    maxkey = 0;
-    befehl1.clear();
-    befehl2.clear();
-    anzahl_befehle = 0;
-    schluesselindex = Anfangsindex{};
-    befehlsindex = Anfangsindex{};
-}
-
 void liste_aufbauen(Wortliste& liste, std::string_view inhalt) {
     try {
         std::vector<char>().swap(liste.listmem);
