@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdarg>
+#include <cstring>
 
 #include "platform/ausgabe.hpp"
 #include "platform/zeichensatz.hpp"
@@ -136,9 +137,15 @@ bool ist_utf8_datei(std::FILE* datei) {
     std::size_t n;
     while (!p.kaputt && (n = std::fread(puffer, 1, sizeof puffer, datei)) > 0) {
         for (std::size_t i = 0; i < n; ++i) {
-            // Runs of ASCII between sequences need no more than a look.
-            if (p.offen == 0)
+            // Runs of ASCII between sequences need no more than a look,
+            // eight bytes at a time.
+            if (p.offen == 0) {
+                for (std::uint64_t x; i + 8 <= n; i += 8) {
+                    std::memcpy(&x, puffer + i, 8);
+                    if (x & 0x8080808080808080u) break;
+                }
                 while (i < n && static_cast<unsigned char>(puffer[i]) < 0x80) ++i;
+            }
             if (i < n) p.byte(static_cast<unsigned char>(puffer[i]));
         }
     }
@@ -168,15 +175,63 @@ void kodierung_zurueck(int slot) {
     kodierung.rekur_warteschlange[slot].clear();
 }
 
+std::size_t roh_lesen(std::FILE* ein, char* puffer, std::size_t max) {
+    // fgets ends what it read with a zero byte, and a zero byte may be data
+    // as well. So the buffer is filled with line feeds first: the first line
+    // feed in it is either the line's own, followed by fgets's zero byte, or
+    // the first filler, right after that zero byte.
+    std::memset(puffer, '\n', max + 3);
+    if (max == 0 || !std::fgets(puffer, static_cast<int>(max + 1), ein)) return 0;
+    const auto j = static_cast<std::size_t>(static_cast<const char*>(std::memchr(puffer, '\n', max + 3)) - puffer);
+    return puffer[j + 1] == '\0' ? j + 1 : j - 1;
+}
+
+bool schlicht(std::string_view text) {
+    constexpr std::uint64_t einsen = 0x0101010101010101u;
+    constexpr std::uint64_t hohe = 0x8080808080808080u;
+    // A byte of x is zero where (x - 0x01..) & ~x has its high bit.
+    auto null_byte = [](std::uint64_t x) { return (x - einsen) & ~x & hohe; };
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, text.data() + i, 8);
+        if ((x & hohe) | null_byte(x ^ (einsen * platzhalter)) | null_byte(x ^ (einsen * wegfall))) return false;
+    }
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80 || c == platzhalter || c == wegfall) return false;
+    }
+    return true;
+}
+
 void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
     static const Tabellen& t = tabellen();
     std::vector<Original>& originale = kodierung.neue_originale;
     originale.clear();
     max = std::min(max, maxzeile);
+    // Most lines are plain ASCII: read as bytes, they are done. A line with
+    // more is converted from these bytes on, and read on from the file
+    // where a character is not complete yet or there is room left.
+    char roh[maxzeile + 3];
+    const std::size_t gelesen = roh_lesen(ein, roh, max);
+    if (schlicht({roh, gelesen})) {
+        neu.assign(roh, gelesen);
+        return;
+    }
+    std::size_t r = 0;
+    bool aus_puffer = false;  // the byte read last came from roh
+    auto naechstes = [&]() -> int {
+        aus_puffer = r < gelesen;
+        return aus_puffer ? static_cast<unsigned char>(roh[r++]) : getc_unlocked(ein);
+    };
+    auto zurueck = [&](int d) {
+        if (aus_puffer) --r;
+        else std::ungetc(d, ein);
+    };
     char zeile[maxzeile];
     std::size_t n = 0;
     while (n < max) {
-        const int c = getc_unlocked(ein);
+        const int c = naechstes();
         if (c == EOF) break;
         if (c < 0x80) {
             if (c == platzhalter || c == wegfall) {
@@ -195,9 +250,9 @@ void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
         Original anzahl = 1;
         bool gueltig = folge_beginnt(static_cast<unsigned char>(c), offen, wert, unten, oben);
         while (gueltig && offen > 0) {
-            const int d = getc_unlocked(ein);
+            const int d = naechstes();
             if (d == EOF || d < unten || d > oben) {
-                if (d != EOF) std::ungetc(d, ein);
+                if (d != EOF) zurueck(d);
                 gueltig = false;
                 break;
             }

@@ -3,6 +3,7 @@
 // handlers, and writes each finished line to the output.
 #include "driver/zeilenschleife.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "correction/korrektur.hpp"
@@ -119,16 +120,8 @@ void stueck_lesen(std::string& neu, std::size_t max) {
         utf8_zeile_lesen(dateien.ein, neu, max);
         return;
     }
-    std::FILE* ein = dateien.ein;
-    char puffer[maxzeile];
-    std::size_t n = 0;
-    while (n < max) {
-        const int c = getc_unlocked(ein);
-        if (c == EOF) break;
-        puffer[n++] = static_cast<char>(c);
-        if (c == '\n') break;
-    }
-    neu.assign(puffer, n);
+    char puffer[maxzeile + 3];
+    neu.assign(puffer, roh_lesen(dateien.ein, puffer, std::min(max, maxzeile)));
 }
 
 // A full piece of a line that goes on is shortened to end where nothing is
@@ -201,7 +194,7 @@ void schreiben() {
         fertig.swap(uebersetzt);
     }
     // A UTF-8 file is written in UTF-8 again, its placeholders as read.
-    if (kodierung.utf8) fertig = utf8_ausgabe(fertig);
+    if (kodierung.utf8 && !schlicht(fertig)) fertig = utf8_ausgabe(fertig);
     if (!fertig.empty() && dateien.aus &&
         std::fwrite(fertig.data(), 1, fertig.size(), dateien.aus) != fertig.size())
         zeilen.schreibfehler = true;
