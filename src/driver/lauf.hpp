@@ -33,6 +33,7 @@ struct Optionen {
     int pruef = aus;        // check mode (/c FILE)
     int batchmode = aus;    // batch mode (/q)
     int farben = an;        // German build: colours on the console (/a turns off)
+    int pipemodus = aus;    // the line protocol of editors on standard input and output (-a)
     char defaultliste = 's';  // default answer of the list question
     void reset() { *this = Optionen{}; }
 };

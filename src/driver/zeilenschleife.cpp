@@ -9,6 +9,7 @@
 #include "driver/ende.hpp"
 #include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
+#include "driver/pipebetrieb.hpp"
 #include "driver/verschachtelung.hpp"
 #include "messages/sprache.hpp"
 #include "messages/texte_driver.hpp"
@@ -155,6 +156,8 @@ void stueck_kuerzen(std::string& neu, long anfang) {
 }  // namespace
 
 bool neuezeile() {
+    // In a pipe session the markup handlers read on in the client's lines.
+    if (optionen.pipemodus == an) return pipe_naechste_zeile();
     // The counter names lines of the file: the pieces of a long line count once.
     if (!zeilen.zeile_offen) {
         // Unsigned arithmetic: the counter wraps instead of overflowing.

@@ -361,7 +361,6 @@ TEST_F(Zurueckschreiben, RewrittenListIsReloaded) {
     EXPECT_EQ(ww::listen.special.datei, nullptr);
 
     // The supplement list stays a list of plain entries when reloaded.
-    ww::listen.erg.reset(true);
     ww::dateien.ergname = "wortweng.erg";
     schreibe("wortweng.erg", " \n");
     nimm_auf(ww::lauftabellen.aufgenommen, ww::lauftabellen.anzahl_aufgenommen, {"zebra"});
