@@ -118,7 +118,7 @@ bool neuezeile() {
     // changes places with linein and lastline: no allocation per line.
     static std::string neu;
     neu.clear();
-    if (kodierung.utf8) {
+    if (kodierung.art == Dateikodierung::utf8) {
         utf8_zeile_lesen(dateien.ein, neu);
     } else {
         std::FILE* ein = dateien.ein;
@@ -161,8 +161,9 @@ void schreiben() {
         }
         fertig.swap(uebersetzt);
     }
-    // A UTF-8 file is written in UTF-8 again, its placeholders as read.
-    if (kodierung.utf8) fertig = utf8_ausgabe(fertig);
+    // A file that is not code page 850 is written in its own encoding
+    // again, its placeholders as read.
+    if (kodierung.art != Dateikodierung::cp850) fertig = datei_ausgabe(fertig);
     if (!fertig.empty() && dateien.aus &&
         std::fwrite(fertig.data(), 1, fertig.size(), dateien.aus) != fertig.size())
         zeilen.schreibfehler = true;
