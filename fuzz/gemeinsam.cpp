@@ -119,7 +119,7 @@ void aufraeumen() {
     for (ww::Wortliste* l : {&ww::listen.standard, &ww::listen.erg, &ww::listen.special, &ww::listen.special2})
         schliessen(l->datei);
     ww::alles_zuruecksetzen();
-    ww::eingabe_zuruecksetzen();
+    ww::eingabezustand.reset();
 }
 
 const std::string& arbeitsverzeichnis() {

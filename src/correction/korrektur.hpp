@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace ww {
 
@@ -15,11 +18,49 @@ inline constexpr std::size_t vorschlagbreite = 50;  // 49 characters + terminato
 // must not exhaust the stack.
 inline constexpr int maxkorrekturtiefe = 100;
 
+// Where a proposal comes from: the neighbourhood of the place where the
+// search for the word ended in one list (one line each of the proposal
+// block), or the search over every list in use (the block's last line).
+enum class Herkunft : unsigned char { standardliste, benutzerliste, textliste, suche };
+
+struct Vorschlag {
+    std::string wort;
+    Herkunft herkunft;
+};
+
+// What recognition left behind for an unknown word: where its searches
+// ended in the standard, user and text list, and the unknown first part of
+// a composition (empty for any other report).
+struct Suchspuren {
+    std::int32_t aktpos = 0;
+    std::int32_t specialpos = 0;
+    std::int32_t specialpos2 = 0;
+    std::string rest;
+};
+
+// The index of every list in use for the proposal search, built at the
+// first proposal of a run; each part is rebuilt when its list changes.
+struct Vorschlagsindex {
+    struct Eintrag {
+        std::uint32_t zeichen;  // one bit per letter the form holds
+        std::int32_t nummer;    // entry number in its list
+    };
+    struct Teil {
+        bool gebaut = false;
+        std::uint32_t stand = 0;                 // the list's contents it was built for
+        std::vector<std::uint32_t> beginn;       // plain forms by folded length: eintraege[beginn[n] .. beginn[n + 1])
+        std::vector<Eintrag> eintraege;          // plain forms
+        std::vector<Eintrag> klassen;            // class and multi-form entries, by their stems
+    };
+    Teil teile[4];  // standard, supplement, user, text list
+};
+
 struct Korrekturzustand {
     int abgebrochen = 0;  // -1 once the user chose quit
     int korrekturtiefe = 0;  // corrections being examined, one inside the other
     int anzahlvorschlaege = 0;
     char vorschlagpuffer[maxvorschlaege][vorschlagbreite] = {};
+    Vorschlagsindex index;
     void reset() { *this = Korrekturzustand{}; }
 };
 extern Korrekturzustand korrektur;
@@ -28,8 +69,27 @@ extern Korrekturzustand korrektur;
 // unknown word, 1 unknown accent, 2 unknown composition.
 void unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, int art);
 void aufnehmen();
+// Stores a word in the taken-up table of a list ('s' standard, 'b' user,
+// 't' text list), writing the table into its list once it is full.
+void wort_aufnehmen(char liste, const std::string& wort);
+// Remembers a word as ignored for the rest of the run.
+void ignorieren(std::string_view wort);
 std::string korrigieren();
+// Shows the proposals for the word in wort and keeps them for korrigieren.
 void vorschlag();
 int sinnvoll(const char* v, int t);
+
+// The recognition state as the search for the last unknown word left it.
+Suchspuren suchspuren();
+// Every proposal for an unknown word, in the order they are offered, at
+// most maxvorschlaege: first those from the neighbourhood of the word in
+// each list in use (standard, user, text list), exactly as they have
+// always been, then those of the search over every list, nearest first.
+// The word is given as written (decoded, before any lowering).
+std::vector<Vorschlag> vorschlaege_sammeln(std::string_view wort, const Suchspuren& spuren = suchspuren());
+// The search over every list alone: at most anzahl further proposals,
+// none of them among schon.
+std::vector<std::string> weitere_vorschlaege(std::string_view wort, const std::vector<Vorschlag>& schon,
+                                             std::size_t anzahl);
 
 }  // namespace ww

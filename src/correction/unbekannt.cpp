@@ -12,6 +12,7 @@
 #include "driver/kodierung.hpp"
 #include "driver/konsole.hpp"
 #include "driver/lauf.hpp"
+#include "driver/pipebetrieb.hpp"
 #include "lists/listen.hpp"
 #include "messages/sprache.hpp"
 #include "messages/texte_korrektur.hpp"
@@ -191,16 +192,6 @@ int melden_und_fragen(int art) {
     return fragen(frage);
 }
 
-void ignorieren() {
-    protokoll(" i");
-    // A slot holds 29 bytes; a longer word is not remembered and will be
-    // reported again.
-    const std::size_t laenge = std::strlen(scanner.wort);
-    if (lauftabellen.anzahl_ignoriert < maxignoriert && laenge < ignoriertbreite) {
-        std::memcpy(lauftabellen.ignoriert[lauftabellen.anzahl_ignoriert], scanner.wort, laenge + 1);
-        ++lauftabellen.anzahl_ignoriert;
-    }
-}
 
 // Stores a word in a taken-up table and writes the table into its list
 // once it is full.
@@ -246,12 +237,27 @@ char liste_waehlen() {
 
 }  // namespace
 
+void ignorieren(std::string_view wort) {
+    protokoll(" i");
+    // A slot holds 29 bytes; a longer word is not remembered and will be
+    // reported again.
+    if (lauftabellen.anzahl_ignoriert < maxignoriert && wort.size() < ignoriertbreite) {
+        char* slot = lauftabellen.ignoriert[lauftabellen.anzahl_ignoriert];
+        std::memcpy(slot, wort.data(), wort.size());
+        slot[wort.size()] = '\0';
+        ++lauftabellen.anzahl_ignoriert;
+    }
+}
+
 void unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, int art) {
     // A copy: a correction checks other text while this word is still open.
     anfang = std::min(anfang, text.size());
     ende = std::clamp(ende, anfang, text.size());
     const std::string quelltext = text.substr(anfang, ende - anfang);
-    if (optionen.pruef == an) {
+    if (optionen.pipemodus == an) {
+        pipe_unbekannt(text, anfang, ende, art);
+        zeilen.fertig += quelltext;
+    } else if (optionen.pruef == an) {
         std::fputs(bericht(scanner.wort).c_str(), dateien.prueffile);
         std::fputc('\n', dateien.prueffile);
         zeilen.fertig += quelltext;
@@ -284,7 +290,7 @@ void unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, in
             zeilen.fertig += wegfall_marken(quelltext);
             break;
         default:
-            ignorieren();
+            ignorieren(scanner.wort);
             zeilen.fertig += quelltext;
             break;
         }
@@ -320,7 +326,11 @@ void aufnehmen() {
         }
     }
 
-    switch (liste_waehlen()) {
+    wort_aufnehmen(liste_waehlen(), gewaehlt);
+}
+
+void wort_aufnehmen(char liste, const std::string& gewaehlt) {
+    switch (liste) {
     case 'b':
         protokoll("b ");
         speichern(lauftabellen.aufgenommenspecial, lauftabellen.anzahl_aufgenommenspecial, maxaufgenommenspecial,

@@ -25,21 +25,46 @@ constexpr unsigned char mehrform_ende = 0xA6;
 constexpr unsigned char erste_klasse = 0xEC;  // ending list 18
 constexpr unsigned char letzte_klasse = 0xFE;  // ending list 0
 
-// One list's line of the proposal block.
+// Whether the form is near enough to the unknown text u: an edit
+// distance of at most t, both words read from their ends.
+bool nah_genug(std::string_view u, std::string_view form, int t) {
+    if (form.size() <= 2) return false;
+    const bool form_laenger = form.size() >= u.size();
+    const std::string_view lang = form_laenger ? form : u;
+    const std::string_view kurz = form_laenger ? u : form;
+    if (static_cast<long>(lang.size()) <= t) return false;
+
+    // One row of the distance table. The first cell stays 0, so characters
+    // left over at the end of the shorter word cost nothing.
+    std::vector<int> d(lang.size() + 1);
+    for (std::size_t j = 0; j < d.size(); ++j) d[j] = static_cast<int>(j);
+    for (std::size_t i = 1; i <= kurz.size(); ++i) {
+        int diag = 0;
+        const char k = kurz[kurz.size() - i];
+        for (std::size_t j = 1; j <= lang.size(); ++j) {
+            const int alt = d[j];
+            const int kosten = diag + (k != lang[lang.size() - j] ? 1 : 0);
+            d[j] = std::min({kosten, alt + 1, d[j - 1] + 1});
+            diag = alt;
+        }
+    }
+    return d[lang.size()] <= t;
+}
+
+// The forms one list's neighbourhood offers, measured against the unknown
+// text u; they go into the proposal list as long as it has room.
 struct Abschnitt {
-    int stueck = 0;  // proposals offered in this line
+    std::vector<Vorschlag>& vorschlaege;
+    std::string_view u;
+    Herkunft herkunft;
 };
 
-void anbieten(Abschnitt& abschnitt, const std::string& form) {
-    if (korrektur.anzahlvorschlaege >= maxvorschlaege) return;
-    // A form that does not fit a row of the proposal buffer is not offered.
-    if (form.size() >= vorschlagbreite) return;
-    if (abschnitt.stueck > 0) stdout_schreiben(", ");
-    const char buchstabe = static_cast<char>('a' + korrektur.anzahlvorschlaege);
-    ausgeben(std::string(1, buchstabe) + ") " + form);
-    std::memcpy(korrektur.vorschlagpuffer[korrektur.anzahlvorschlaege], form.c_str(), form.size() + 1);
-    ++abschnitt.stueck;
-    ++korrektur.anzahlvorschlaege;
+// A form that does not fit a row of the proposal buffer is not offered.
+bool anbieten(Abschnitt& abschnitt, const std::string& form) {
+    if (abschnitt.vorschlaege.size() >= static_cast<std::size_t>(maxvorschlaege)) return false;
+    if (form.size() >= vorschlagbreite) return false;
+    abschnitt.vorschlaege.push_back({form, abschnitt.herkunft});
+    return true;
 }
 
 // Offers base + each ending of the class's list that comes within distance
@@ -55,11 +80,7 @@ void erweitern(Abschnitt& abschnitt, const std::string& basis, unsigned char kla
         bool angeboten = false;
         for (int i = 0; i < ende; ++i) {
             const std::string form = basis + std::string(liste[i], ::strnlen(liste[i], endungsbreite));
-            if (sinnvoll(form.c_str(), schwelle) == an) {
-                const int vorher = korrektur.anzahlvorschlaege;
-                anbieten(abschnitt, form);
-                angeboten = angeboten || korrektur.anzahlvorschlaege > vorher;
-            }
+            if (nah_genug(abschnitt.u, form, schwelle) && anbieten(abschnitt, form)) angeboten = true;
         }
         if (angeboten) return;
     }
@@ -90,7 +111,7 @@ void eintrag_anbieten(Abschnitt& abschnitt, std::string_view eintrag, bool leer_
     const auto letztes = static_cast<unsigned char>(eintrag.back());
     if ((leer_ist_einfach && eintrag.front() == ' ') || neuisalpha(letztes)) {
         const std::string form(eintrag);
-        if (sinnvoll(form.c_str(), 3) == an) anbieten(abschnitt, form);
+        if (nah_genug(abschnitt.u, form, 3)) anbieten(abschnitt, form);
     } else if (letztes == mehrform_ende) {
         mehrform_erweitern(abschnitt, eintrag);
     } else {
@@ -100,58 +121,78 @@ void eintrag_anbieten(Abschnitt& abschnitt, std::string_view eintrag, bool leer_
 
 // The five entries around the centre; the list's last entry (the number in
 // the last cell of its first-letter index) is never used.
-void abschnitt_zeigen(const Wortliste& liste, std::int32_t mitte, bool leer_ist_einfach) {
-    Abschnitt abschnitt;
+void umgebung_sammeln(Abschnitt abschnitt, const Wortliste& liste, std::int32_t mitte, bool leer_ist_einfach) {
     for (int versatz = -2; versatz <= 2; ++versatz) {
         const std::int64_t e = static_cast<std::int64_t>(mitte) + versatz;
         if (e < 0 || e >= liste.position[255] || e >= liste.anzahl) continue;
         eintrag_anbieten(abschnitt, liste.eintrag(static_cast<std::int32_t>(e)), leer_ist_einfach);
+    }
+}
+
+// One line of the proposal block: the proposals of one origin, labelled
+// on from the letter of the first of them.
+void zeile_zeigen(const std::vector<Vorschlag>& vorschlaege, Herkunft herkunft) {
+    int stueck = 0;
+    for (std::size_t i = 0; i < vorschlaege.size(); ++i) {
+        if (vorschlaege[i].herkunft != herkunft) continue;
+        if (stueck++ > 0) stdout_schreiben(", ");
+        ausgeben(std::string(1, static_cast<char>('a' + i)) + ") " + vorschlaege[i].wort);
     }
     stdout_schreiben("\n");
 }
 
 }  // namespace
 
+Suchspuren suchspuren() {
+    Suchspuren s;
+    s.aktpos = erkennung.aktpos;
+    s.specialpos = erkennung.specialpos;
+    s.specialpos2 = erkennung.specialpos2;
+    s.rest.assign(erkennung.Rest, ::strnlen(erkennung.Rest, teilbreite));
+    return s;
+}
+
+std::vector<Vorschlag> vorschlaege_sammeln(std::string_view wort, const Suchspuren& spuren) {
+    std::vector<Vorschlag> vorschlaege;
+    // For a composition the neighbourhood is measured against the unknown
+    // first part as it is written at the start of the word.
+    std::string_view u = wort;
+    if (!spuren.rest.empty()) u = u.substr(0, std::min(u.size(), spuren.rest.size()));
+    umgebung_sammeln({vorschlaege, u, Herkunft::standardliste}, listen.standard, spuren.aktpos, false);
+    if (!dateien.namespecial.empty())
+        umgebung_sammeln({vorschlaege, u, Herkunft::benutzerliste}, listen.special, spuren.specialpos, true);
+    if (!dateien.namespecial2.empty())
+        umgebung_sammeln({vorschlaege, u, Herkunft::textliste}, listen.special2, spuren.specialpos2, true);
+    const std::size_t frei = static_cast<std::size_t>(maxvorschlaege) - vorschlaege.size();
+    for (std::string& form : weitere_vorschlaege(wort, vorschlaege, frei))
+        vorschlaege.push_back({std::move(form), Herkunft::suche});
+    return vorschlaege;
+}
+
 void vorschlag() {
+    const std::vector<Vorschlag> vorschlaege = vorschlaege_sammeln(scanner.wort);
     farbe_setzen(farbe_vorschlag);
     stdout_schreiben(texte::vorschlaege_kopf);
-    korrektur.anzahlvorschlaege = 0;
-    abschnitt_zeigen(listen.standard, erkennung.aktpos, false);
-    if (!dateien.namespecial.empty()) abschnitt_zeigen(listen.special, erkennung.specialpos, true);
-    if (!dateien.namespecial2.empty()) abschnitt_zeigen(listen.special2, erkennung.specialpos2, true);
+    zeile_zeigen(vorschlaege, Herkunft::standardliste);
+    if (!dateien.namespecial.empty()) zeile_zeigen(vorschlaege, Herkunft::benutzerliste);
+    if (!dateien.namespecial2.empty()) zeile_zeigen(vorschlaege, Herkunft::textliste);
+    // The search over every list has a line of its own, shown only when it
+    // found something, so the block is otherwise the same as before.
+    if (!vorschlaege.empty() && vorschlaege.back().herkunft == Herkunft::suche)
+        zeile_zeigen(vorschlaege, Herkunft::suche);
     farbe_normal();
+    korrektur.anzahlvorschlaege = static_cast<int>(vorschlaege.size());
+    for (std::size_t i = 0; i < vorschlaege.size(); ++i) {
+        const std::string& form = vorschlaege[i].wort;
+        std::memcpy(korrektur.vorschlagpuffer[i], form.c_str(), form.size() + 1);
+    }
 }
 
 int sinnvoll(const char* v, int t) {
-    // For a composition the distance is measured against the unknown first
-    // part as it is written at the start of the word.
     std::string_view u(scanner.wort);
     const std::size_t restlaenge = ::strnlen(erkennung.Rest, teilbreite);
     if (restlaenge > 0) u = u.substr(0, restlaenge);
-    const std::string_view form(v);
-    if (form.size() <= 2) return aus;
-
-    const bool form_laenger = form.size() >= u.size();
-    const std::string_view lang = form_laenger ? form : u;
-    const std::string_view kurz = form_laenger ? u : form;
-    if (static_cast<long>(lang.size()) <= t) return aus;
-
-    // One row of the distance table, both words read from their ends. The
-    // first cell stays 0, so characters left over at the end of the
-    // shorter word cost nothing.
-    std::vector<int> d(lang.size() + 1);
-    for (std::size_t j = 0; j < d.size(); ++j) d[j] = static_cast<int>(j);
-    for (std::size_t i = 1; i <= kurz.size(); ++i) {
-        int diag = 0;
-        const char k = kurz[kurz.size() - i];
-        for (std::size_t j = 1; j <= lang.size(); ++j) {
-            const int alt = d[j];
-            const int kosten = diag + (k != lang[lang.size() - j] ? 1 : 0);
-            d[j] = std::min({kosten, alt + 1, d[j - 1] + 1});
-            diag = alt;
-        }
-    }
-    return d[lang.size()] <= t ? an : aus;
+    return nah_genug(u, v, t) ? an : aus;
 }
 
 }  // namespace ww

@@ -15,19 +15,17 @@
 
 namespace ww {
 
+Endezustand endezustand;
+
 namespace {
 
 const std::string tempname = "wortwart.tmp";
 
-// The writers may end the run themselves and so reach the error exit; the
-// words are then merged once only.
-bool aufgenommene_geschrieben = false;
-
 Beender ersatz = nullptr;
 
 void aufgenommene_schreiben() {
-    if (aufgenommene_geschrieben) return;
-    aufgenommene_geschrieben = true;
+    if (endezustand.aufgenommene_geschrieben) return;
+    endezustand.aufgenommene_geschrieben = true;
     schreibeaufgenommen();
     schreibeaufgenommenspecial();
     schreibeaufgenommenspecial2();
@@ -90,8 +88,6 @@ void beender_setzen(Beender beender) { ersatz = beender; }
     if (ersatz) ersatz(code);
     std::exit(code);
 }
-
-void ende_zuruecksetzen() { aufgenommene_geschrieben = false; }
 
 bool dateiaustausch(const std::string& eingabe, const std::string& ausgabe) {
     std::string temp;

@@ -48,8 +48,12 @@ using Beender = void (*)(int code);
 void beender_setzen(Beender beender);
 [[noreturn]] void beenden(int code);
 
-// Forgets that the taken-up words of a run were already merged, so that a
-// further run in the same process merges its own (for tests).
-void ende_zuruecksetzen();
+// The state of the ways out. The writers of taken-up words may end the run
+// themselves and so reach the error exit; the words are then merged once only.
+struct Endezustand {
+    bool aufgenommene_geschrieben = false;
+    void reset() { *this = Endezustand{}; }
+};
+extern Endezustand endezustand;
 
 }  // namespace ww

@@ -239,24 +239,6 @@ std::size_t ascii_ende(const char* text, std::size_t i, std::size_t n) {
     return i;
 }
 
-// A line of a single-byte file, byte for byte into code page 850; what
-// code page 850 lacks becomes a placeholder with its byte as the original.
-void einbyte_umsetzen(std::string& zeile, std::vector<Original>& originale) {
-    const auto& nach_cp850 = einbytetabellen(kodierung.art).nach_cp850;
-    originale.clear();
-    for (char& c : zeile) {
-        const auto b = static_cast<unsigned char>(c);
-        const int neu = nach_cp850[b];
-        if (neu == b) continue;
-        if (neu >= 0) {
-            c = static_cast<char>(neu);
-        } else {
-            c = static_cast<char>(platzhalter);
-            originale.push_back(roh(b));
-        }
-    }
-}
-
 bool ascii_buchstabe(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // ä ö ü Ä Ö Ü ß: 1 for their ISO 8859-1 codes, 2 for their code page 850
@@ -459,13 +441,14 @@ void kodierung_zurueck(int slot) {
     kodierung.rekur_warteschlange[slot].clear();
 }
 
-void utf8_zeile_lesen(std::FILE* ein, std::string& neu) {
+void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
     static const Tabellen& t = tabellen();
     std::vector<Original>& originale = kodierung.neue_originale;
     originale.clear();
+    max = std::min(max, maxzeile);
     char zeile[maxzeile];
     std::size_t n = 0;
-    while (n < maxzeile) {
+    while (n < max) {
         const int c = getc_unlocked(ein);
         if (c == EOF) break;
         if (c < 0x80) {
@@ -523,10 +506,26 @@ void kodierung_zeile_gelesen() {
     kodierung.linein_art = kodierung.art;
     kodierung.linein_originale.clear();
     if (!mit_originalen(kodierung.art)) return;
-    if (einbyte(kodierung.art)) einbyte_umsetzen(zeilen.linein, kodierung.neue_originale);
     kodierung.linein_originale.swap(kodierung.neue_originale);
     kodierung.warteschlange.insert(kodierung.warteschlange.end(), kodierung.linein_originale.begin(),
                                    kodierung.linein_originale.end());
+}
+
+void einbyte_umsetzen(std::string& neu) {
+    const auto& nach_cp850 = einbytetabellen(kodierung.art).nach_cp850;
+    std::vector<Original>& originale = kodierung.neue_originale;
+    originale.clear();
+    for (char& c : neu) {
+        const auto b = static_cast<unsigned char>(c);
+        const int cp850 = nach_cp850[b];
+        if (cp850 == b) continue;
+        if (cp850 >= 0) {
+            c = static_cast<char>(cp850);
+        } else {
+            c = static_cast<char>(platzhalter);
+            originale.push_back(roh(b));
+        }
+    }
 }
 
 std::string datei_ausgabe(std::string_view fertig) {

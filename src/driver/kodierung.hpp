@@ -105,11 +105,15 @@ void kodierung_sichern(int slot);
 void kodierung_zurueck(int slot);
 
 // Reads a line of a UTF-8 file into neu in code page 850 form: up to and
-// including a line feed, at most maxzeile bytes, never cutting a character.
-void utf8_zeile_lesen(std::FILE* ein, std::string& neu);
+// including a line feed, at most max (and maxzeile) bytes, never cutting a
+// character.
+void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max = maxzeile);
+// A piece of a line of a Latin-1, Latin-9 or Windows-1252 file, read as its
+// bytes, into code page 850 form: what code page 850 lacks becomes a
+// placeholder with the byte as its original.
+void einbyte_umsetzen(std::string& neu);
 // Around every read: linein's originals pass to lastline, and a line read
-// takes the originals collected for it (a line of a single-byte file is
-// turned into code page 850 form here).
+// takes the originals collected for it.
 void kodierung_zeilenwechsel();
 void kodierung_zeile_gelesen();
 

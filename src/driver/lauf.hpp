@@ -16,7 +16,8 @@ inline constexpr int aus = 0;
 // A file name (with an appended extension and the list directory) holds at
 // most this many characters; longer names are refused, never cut.
 inline constexpr std::size_t maxname = 249;
-// An input line is read in chunks of at most this many bytes.
+// An input line is read in pieces of at most this many bytes; a longer line
+// is cut where no word or command is split.
 inline constexpr std::size_t maxzeile = 249;
 
 // Run options, set once by start-up from the command line.
@@ -30,6 +31,7 @@ struct Optionen {
     int pruef = aus;        // check mode (/c FILE)
     int batchmode = aus;    // batch mode (/q)
     int farben = an;        // German build: colours on the console (/a turns off)
+    int pipemodus = aus;    // the line protocol of editors on standard input and output (-a)
     char defaultliste = 's';  // default answer of the list question
     void reset() { *this = Optionen{}; }
 };
@@ -58,6 +60,7 @@ struct Zeilen {
     std::string fertig;     // finished text waiting to be written
     std::size_t point = 0;  // read position in linein
     std::int32_t zeile = 0; // line counter of the current input file
+    bool zeile_offen = false;    // linein is a piece of a line that goes on in the next read
     bool schreibfehler = false;  // a write to the current output failed
     void reset() { *this = Zeilen{}; }
 };
@@ -71,6 +74,7 @@ struct Verschachtelung {
     std::FILE* rekurin[maxrekur + 1] = {};
     std::FILE* rekurout[maxrekur + 1] = {};
     std::int32_t rekurzeile[maxrekur + 1] = {};
+    bool rekurzeile_offen[maxrekur + 1] = {};
     bool rekurschreibfehler[maxrekur + 1] = {};
     std::string dummyname;
     bool name_abgeschnitten = false;  // the name ran on past the end of its input chunk

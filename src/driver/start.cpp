@@ -9,6 +9,7 @@
 #include "driver/ende.hpp"
 #include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
+#include "driver/pipebetrieb.hpp"
 #include "driver/zeilenschleife.hpp"
 #include "lists/listen.hpp"
 #include "messages/sprache.hpp"
@@ -202,6 +203,16 @@ void listennamen_bilden() {
     dateien.ergname = eng ? "wortweng.erg" : "wortwart.erg";
 }
 
+void listen_einrichten() {
+    listennamen_bilden();
+    tabelle_anlegen(listen.special2);
+    tabelle_anlegen(listen.special);
+    tabelle_anlegen(listen.standard);
+    tabelle_anlegen(listen.erg);
+    einlesen(dateien.listenverzeichnis);
+    zeilen.linein.clear();
+}
+
 [[noreturn]] void start(int argc, char** argv) {
     standardkanaele_einrichten();
     if (argc < 2) anleitung();
@@ -210,6 +221,8 @@ void listennamen_bilden() {
     if (erstes == "/l" || erstes == "-l") lizenz();
     if (erstes == "--help") hilfe();
     if (erstes == "--version") versionsangabe();
+    if (erstes == "-v" || erstes == "-vv") pipe_version();
+    if (erstes == "-a") pipe_start(argc, argv);
 
     if (!deutsche_fassung()) stdout_ungepuffert();
     stdout_printf(texte::versionszeile, texte::version);
@@ -224,15 +237,7 @@ void listennamen_bilden() {
     // Batch mode asks nothing and reports a line per unknown word: on the
     // unbuffered standard output of the English build they are collected.
     if (!deutsche_fassung() && optionen.batchmode == an) stdout_sammeln();
-    listennamen_bilden();
-
-    tabelle_anlegen(listen.special2);
-    tabelle_anlegen(listen.special);
-    tabelle_anlegen(listen.standard);
-    tabelle_anlegen(listen.erg);
-
-    einlesen(dateien.listenverzeichnis);
-    zeilen.linein.clear();
+    listen_einrichten();
     protokoll_name(texte::versionszeile, texte::version);
     protokoll_name(texte::pruefe, dateien.Name_eingabe);
     zeilenschleife();

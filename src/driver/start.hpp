@@ -26,4 +26,8 @@ void argumente_lesen(int argc, char** argv);
 // Forms the list directory and the six list file names.
 void listennamen_bilden();
 
+// The set-up that a run and a pipe session share, once the options are
+// read: the list names, the offset tables, and every list loaded.
+void listen_einrichten();
+
 }  // namespace ww

@@ -27,10 +27,10 @@ bool blank(char c) { return c == ' '; }
 
 bool namenszeichen(int c) { return c != EOF && c != ' ' && c != '}' && c != '\n' && c != '\r'; }
 
-// Whether a name that reaches the end of linein goes on in the next chunk
+// Whether a name that reaches the end of linein goes on in the next piece
 // of an overlong line; such a name does not fit and must not be followed cut.
-bool geht_weiter(const std::string& linein) {
-    if (linein.size() < maxzeile || linein.back() == '\n' || !dateien.ein) return false;
+bool geht_weiter() {
+    if (!zeilen.zeile_offen || !dateien.ein) return false;
     const int c = std::getc(dateien.ein);
     if (c != EOF) std::ungetc(c, dateien.ein);
     return namenszeichen(c);
@@ -73,9 +73,11 @@ void zustand_sichern() {
     v.rekurin[k] = dateien.ein;
     v.rekurout[k] = dateien.aus;
     v.rekurzeile[k] = zeilen.zeile;
+    v.rekurzeile_offen[k] = zeilen.zeile_offen;
     v.rekurschreibfehler[k] = zeilen.schreibfehler;
     kodierung_sichern(k);
     zeilen.zeile = 0;
+    zeilen.zeile_offen = false;
     zeilen.schreibfehler = false;
     ++v.rekur;
 }
@@ -89,6 +91,7 @@ void zustand_zurueck() {
     dateien.ein = v.rekurin[k];
     dateien.aus = v.rekurout[k];
     zeilen.zeile = v.rekurzeile[k];
+    zeilen.zeile_offen = v.rekurzeile_offen[k];
     zeilen.schreibfehler = v.rekurschreibfehler[k];
     kodierung_zurueck(k);
 }
@@ -118,7 +121,7 @@ void neuerinput() {
     // In a UTF-8 file the name is looked for as the file spells it.
     verschachtelung.dummyname = urschrift(linein, p, q);
     zeilen.point = q;
-    verschachtelung.name_abgeschnitten = q == linein.size() && geht_weiter(linein);
+    verschachtelung.name_abgeschnitten = q == linein.size() && geht_weiter();
 }
 
 void changeeingabe() {

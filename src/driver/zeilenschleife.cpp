@@ -9,6 +9,7 @@
 #include "driver/ende.hpp"
 #include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
+#include "driver/pipebetrieb.hpp"
 #include "driver/verschachtelung.hpp"
 #include "messages/sprache.hpp"
 #include "messages/texte_driver.hpp"
@@ -109,29 +110,70 @@ void verarbeiten() {
     schreiben();
 }
 
+namespace {
+
+// Reads up to max bytes of the current line into neu, in the file's encoding.
+void stueck_lesen(std::string& neu, std::size_t max) {
+    neu.clear();
+    if (kodierung.art == Dateikodierung::utf8) {
+        utf8_zeile_lesen(dateien.ein, neu, max);
+        return;
+    }
+    std::FILE* ein = dateien.ein;
+    char puffer[maxzeile];
+    std::size_t n = 0;
+    while (n < max) {
+        const int c = getc_unlocked(ein);
+        if (c == EOF) break;
+        puffer[n++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    neu.assign(puffer, n);
+    if (einbyte(kodierung.art)) einbyte_umsetzen(neu);
+}
+
+// A full piece of a line that goes on is shortened to end where nothing is
+// cut (stueckende), and the rest goes back to the file: a code page 850
+// or ASCII piece by a step back, a piece with placeholders (UTF-8, whose
+// bytes in the file differ from its bytes here, or a single-byte file,
+// whose originals belong to the piece) by reading it again from where it
+// began. Where the file
+// cannot go back the piece stays whole. Sets whether the line goes on.
+void stueck_kuerzen(std::string& neu, long anfang) {
+    std::FILE* ein = dateien.ein;
+    zeilen.zeile_offen = false;
+    if (neu.size() < maxzeile || neu.back() == '\n') return;
+    const int naechstes = std::getc(ein);
+    if (naechstes == EOF) return;
+    std::ungetc(naechstes, ein);
+    zeilen.zeile_offen = true;
+    const std::size_t behalten = stueckende(neu, naechstes);
+    if (behalten >= neu.size()) return;
+    if (!mit_originalen(kodierung.art)) {
+        if (std::fseek(ein, -static_cast<long>(neu.size() - behalten), SEEK_CUR) == 0) neu.resize(behalten);
+        return;
+    }
+    if (anfang >= 0 && std::fseek(ein, anfang, SEEK_SET) == 0) stueck_lesen(neu, behalten);
+}
+
+}  // namespace
+
 bool neuezeile() {
-    // Unsigned arithmetic: the counter wraps instead of overflowing.
-    zeilen.zeile = static_cast<std::int32_t>(static_cast<std::uint32_t>(zeilen.zeile) + 1u);
-    if (zeilen.zeile % 10 == 0 && optionen.batchmode != an) stdout_printf("[%i]", static_cast<int>(zeilen.zeile));
+    // In a pipe session the markup handlers read on in the client's lines.
+    if (optionen.pipemodus == an) return pipe_naechste_zeile();
+    // The counter names lines of the file: the pieces of a long line count once.
+    if (!zeilen.zeile_offen) {
+        // Unsigned arithmetic: the counter wraps instead of overflowing.
+        zeilen.zeile = static_cast<std::int32_t>(static_cast<std::uint32_t>(zeilen.zeile) + 1u);
+        if (zeilen.zeile % 10 == 0 && optionen.batchmode != an) stdout_printf("[%i]", static_cast<int>(zeilen.zeile));
+    }
     kodierung_zeilenwechsel();
     // The line is read into a buffer kept from line to line, which then
     // changes places with linein and lastline: no allocation per line.
     static std::string neu;
-    neu.clear();
-    if (kodierung.art == Dateikodierung::utf8) {
-        utf8_zeile_lesen(dateien.ein, neu);
-    } else {
-        std::FILE* ein = dateien.ein;
-        char puffer[maxzeile];
-        std::size_t n = 0;
-        while (n < maxzeile) {
-            const int c = getc_unlocked(ein);
-            if (c == EOF) break;
-            puffer[n++] = static_cast<char>(c);
-            if (c == '\n') break;
-        }
-        neu.assign(puffer, n);
-    }
+    const long anfang = mit_originalen(kodierung.art) ? std::ftell(dateien.ein) : -1;
+    stueck_lesen(neu, maxzeile);
+    stueck_kuerzen(neu, anfang);
     if (neu.empty()) {
         zeilen.lastline = zeilen.linein;
         // A read error must not pass for the end of the file: the output

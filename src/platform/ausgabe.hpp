@@ -48,6 +48,16 @@ bool konsole_ist_terminal();
 // An ANSI SGR sequence, sent only when the direct console is a terminal.
 void konsole_steuerfolge(std::string_view folge);
 
+// Pipe mode: from now on the messages of a normal run (standard output
+// and the direct console) are dropped, so that standard output carries the
+// answers of the protocol alone and nothing reaches the terminal. Standard
+// error keeps its messages.
+void meldungen_stumm(bool an);
+// Writes bytes of the protocol to standard output unchanged, and sends
+// what was written on; false once standard output has failed.
+void antwort_schreiben(std::string_view text);
+bool antworten_senden();
+
 // Whether a terminal stream wants UTF-8 (from the locale environment).
 bool utf8_terminal();
 

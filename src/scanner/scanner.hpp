@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace ww {
 
@@ -28,11 +29,26 @@ struct Wortspanne {
 };
 Wortspanne wort_schneiden(const std::string& text, std::size_t pos, bool gtex);
 
+// Names and settings in running text that are not looked up. umgebungsname,
+// after the control word \begin or \end with point behind it, copies a
+// following {name} to fertig and moves point past it (true), or leaves
+// everything as it is (false). ungeprueft tells whether the word wort,
+// whose span in text runs from anfang to ende, is a key or a value of a
+// key=value list or the unit of a number.
+bool umgebungsname();
+bool ungeprueft(const std::string& text, std::size_t anfang, std::size_t ende, std::string_view wort);
+
 // Markup handlers, entered with point on a backslash, dollar or percent sign.
 void backslash();
 void dollar();
 void prozent();
 int ueberlesen();
+
+// Where a full piece of an overlong line ends: the number of its bytes to
+// keep, at a place where no word, command name, delimiter or start or end
+// string of the command table is cut. naechstes is the byte that follows the
+// piece in the line.
+std::size_t stueckende(std::string_view stueck, int naechstes);
 
 // Accent decoders: c is the character after the accent, or kein_zeichen at
 // the end of the text. They append to wort and return 0, or 1 for an

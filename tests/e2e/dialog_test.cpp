@@ -268,6 +268,57 @@ TEST(Dialog, BatchModeReportsEveryOccurrence) {
     }
 }
 
+// A line longer than the line buffer is read in pieces: reports name the
+// line of the file, and no word or command is cut where a piece ends.
+TEST(Dialog, LongLinesAreOneLineAndTheirWordsStayWholeInEveryMode) {
+    std::string lang;
+    const auto bis = [&lang](std::size_t n, const std::string& fuellung) {
+        while (lang.size() + fuellung.size() <= n) lang += fuellung;
+        lang.resize(n, ' ');
+    };
+    bis(244, "the ");
+    lang += "qwertzuiop ";  // across byte 249, where the first piece was full
+    bis(494, "sat ");
+    lang += "\\emph{sat} ";  // across byte 498
+    bis(600, "the ");
+    const std::string dokument = "the zork sat\n" + lang + "\nthe hovse sat\n";
+    for (const bool englisch : {true, false}) {
+        SCOPED_TRACE(bau(englisch));
+        const std::string zeile = englisch ? "line " : "Zeile ";
+        const std::string unbekannt = englisch ? "' is unknown!" : "' ist unbekannt!";
+        {
+            Platz p(englisch, dokument);
+            const auto r = p.starte(programm(englisch), {"doc"}, "i\ni\ni\n");
+            EXPECT_EQ(r.code, 0) << r.fehler;
+            EXPECT_EQ(p.dialoglog(), "\n" + zeile + "1: 'zork" + unbekannt + "  i\n" + zeile + "2: 'qwertzuiop" +
+                                         unbekannt + "  i\n" + zeile + "3: 'hovse" + unbekannt + "  i");
+            EXPECT_EQ(p.lies("doc.tex"), dokument);
+        }
+        {
+            Platz p(englisch, dokument);
+            const auto r = p.starte(programm(englisch), {"doc", "/q"});
+            EXPECT_EQ(r.code, 0) << r.fehler;
+            const std::string bericht = englisch ? "doc.tex: Line %: '%' is unknown\n" : "doc.tex: Zeile %: '%' ist unbekannt\n";
+            std::string erwartet;
+            for (const auto& [nummer, wort] : {std::pair{"1", "zork"}, {"2", "qwertzuiop"}, {"3", "hovse"}}) {
+                std::string b = bericht;
+                b.replace(b.find('%'), 1, nummer);
+                b.replace(b.find('%'), 1, wort);
+                erwartet += b;
+            }
+            EXPECT_NE(r.aus.find(erwartet), std::string::npos) << r.aus;
+            EXPECT_EQ(p.lies("doc.tex"), dokument);
+        }
+        {
+            Platz p(englisch, dokument);
+            const auto r = p.starte(programm(englisch), {"doc", "/c", "pruef.txt"});
+            EXPECT_EQ(r.code, 0) << r.fehler;
+            EXPECT_EQ(p.lies("pruef.txt"), "zork\nqwertzuiop\nhovse\n");
+            EXPECT_EQ(p.lies("doc.tex"), dokument);
+        }
+    }
+}
+
 TEST(Dialog, DeleteRemovesTheWordWithItsAccentNotation) {
     Platz p(true, "the Zo\\\"rk, sat\n");
     const auto r = p.starte(e2e::englisch, {"doc"}, "d\n");

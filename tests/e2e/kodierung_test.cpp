@@ -159,6 +159,17 @@ TEST(Kodierung, AnIncludedFileIsReadInTheEncodingDeclaredAroundIt) {
     EXPECT_EQ(q.lies("kapitel.tex"), kapitel);
 }
 
+TEST(Kodierung, ALongLatin1LineIsReadInPiecesThatEndBetweenWords) {
+    std::string zeile = "\\inputencoding{latin1}\n";
+    for (int i = 0; i < 60; ++i) zeile += "M\xFChe und \x84";
+    zeile += "Fehlr\n";
+    Platz p(zeile);
+    const auto r = p.pruefe({"/q"});
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    EXPECT_EQ(zeilen_mit(r.aus, "unbekannt"), "doc.tex: Zeile 2: 'Fehlr' ist unbekannt\n");
+    EXPECT_EQ(p.lies("doc.tex"), zeile);
+}
+
 TEST(Kodierung, AUtf8CorrectionTypedOnATerminalOutsideAUtf8LocaleIsTakenAsUtf8) {
     const std::string dokument = "\xE2\x80\x9EGr\xC3\xB6sse\xE2\x80\x9C und M\xC3\xBChe\n";
     Platz p(dokument);

@@ -157,16 +157,17 @@ TEST_F(Lauf, DirectoryPartOfTheSourceIsKept) {
     EXPECT_EQ(platz.lies("kap/eins.tex"), "1\n");
 }
 
-// A long line is read in three chunks that count as three lines: with six
+// A long line is read in three pieces that count as one line: with eight
 // more lines and the attempt at the end, the tenth read shows "[10]".
-TEST_F(Lauf, LineCounterCountsChunksAndIsSilentInBatchMode) {
+TEST_F(Lauf, LineCounterCountsLinesNotPiecesAndIsSilentInBatchMode) {
     const std::string lang = std::string(600, '1') + "\n";
-    platz.schreibe("neun.tex", lang + "2\n2\n2\n2\n2\n");
-    platz.schreibe("zehn.tex", lang + "2\n2\n2\n2\n2\n2\n");
+    const std::string sieben = "2\n2\n2\n2\n2\n2\n2\n";
+    platz.schreibe("neun.tex", lang + sieben);
+    platz.schreibe("zehn.tex", lang + sieben + "2\n");
     EXPECT_EQ(platz.starte(e2e::englisch, {"neun"}).aus.find("[10]"), std::string::npos);
     const auto zehn = platz.starte(e2e::englisch, {"zehn"});
     EXPECT_NE(zehn.aus.find("[10]"), std::string::npos);
-    EXPECT_EQ(platz.lies("zehn.tex"), lang + "2\n2\n2\n2\n2\n2\n");
+    EXPECT_EQ(platz.lies("zehn.tex"), lang + sieben + "2\n");
     platz.schreibe("viele.tex", std::string(30, '\n'));
     const auto viele = platz.starte(e2e::englisch, {"viele"});
     EXPECT_NE(viele.aus.find("[10][20][30]"), std::string::npos);

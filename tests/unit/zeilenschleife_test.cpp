@@ -29,8 +29,9 @@ TEST_F(Zeilen, LongLinesArriveInChunksAndNulBytesAreData) {
     const std::vector<std::string> erwartet = {std::string(249, 'x'), std::string(249, 'x'),
                                                std::string(102, 'x') + "\n", nul, "ende"};
     EXPECT_EQ(gelesen, erwartet);
-    // Every attempt counts, the one that finds the end too; linein keeps the last line.
-    EXPECT_EQ(ww::zeilen.zeile, 6);
+    // Every line counts once, however many pieces it took, and so does the
+    // attempt that finds the end; linein keeps the last line.
+    EXPECT_EQ(ww::zeilen.zeile, 4);
     EXPECT_EQ(ww::zeilen.linein, "ende");
     EXPECT_EQ(ww::zeilen.lastline, "ende");
 }

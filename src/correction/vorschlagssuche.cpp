@@ -1,0 +1,450 @@
+// The proposal search over every list in use: the standard list, the
+// supplement list, the user and the text list and the words taken up so
+// far. It finds the forms within one or two edits of the unknown word (a
+// swap of two neighbouring letters is one edit) and ranks the nearer ones
+// first, and among equals the likelier slip of the fingers first.
+//
+// Words are compared folded: in lower case, with ä, ö, ü and ß written as
+// ae, oe, ue and ss, so "Mueller" finds "Müller" and "dokument" finds
+// "Dokument". An index, built at the first proposal of a run, keeps every
+// plain form of a list as its entry number and the set of letters it
+// holds, grouped by folded length; a form whose length or letters differ
+// too much is passed over without reading it. Class and multi-form entries
+// are kept by their stems and expanded into their forms when the stem
+// comes close enough.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "correction/korrektur.hpp"
+#include "driver/lauf.hpp"
+#include "lists/listen.hpp"
+#include "recognition/erkennung.hpp"
+#include "scanner/alphabet.hpp"
+#include "scanner/scanner.hpp"
+
+namespace ww {
+
+namespace {
+
+constexpr unsigned char mehrform_ende = 0xA6;
+constexpr unsigned char erste_klasse = 0xEC;
+constexpr unsigned char letzte_klasse = 0xFE;
+
+// Folded words longer than this are not indexed: their forms do not fit a
+// row of the proposal buffer anyway.
+constexpr std::size_t laengste_faltung = 2 * (vorschlagbreite - 1);
+// An ending of an ending list folds to at most twice its bytes.
+constexpr std::size_t laengste_endung = 2 * (endungsbreite - 1);
+
+// The costs of an edit, in hundredths of an edit. A path through the
+// distance table costs the number of its edits times `schritt` plus the
+// sum of their weights, so fewer edits always win and among as many edits
+// the likelier ones do.
+constexpr int schritt = 10000;
+constexpr int gewicht_voll = 100;
+constexpr int gewicht_nachbartaste = 70;   // a key next to the right one
+constexpr int gewicht_verdoppelt = 60;     // a letter doubled or a double letter made single
+constexpr int gewicht_vertauscht = 80;     // two neighbouring letters swapped
+constexpr int gewicht_leerzeichen = 101;   // a missing blank, just after the single edits
+
+// The part of a fold-able umlaut in the folded word.
+std::string_view umlaut_faltung(unsigned char c) {
+    switch (c) {
+    case 0x84: case 0x8E: return "ae";  // ä Ä
+    case 0x94: case 0x99: return "oe";  // ö Ö
+    case 0x81: case 0x9A: return "ue";  // ü Ü
+    case 0xE1: return "ss";             // ß
+    default: return {};
+    }
+}
+
+void falten_an(std::string& ziel, std::string_view wort) {
+    for (const char z : wort) {
+        const auto c = static_cast<unsigned char>(z);
+        const std::string_view u = umlaut_faltung(c);
+        if (!u.empty()) ziel += u;
+        else ziel += static_cast<char>(neutolow(c));
+    }
+}
+
+std::string falten(std::string_view wort) {
+    std::string f;
+    f.reserve(wort.size() + 4);
+    falten_an(f, wort);
+    return f;
+}
+
+std::size_t gefaltete_laenge(std::string_view wort) {
+    std::size_t n = wort.size();
+    for (const char z : wort) n += umlaut_faltung(static_cast<unsigned char>(z)).empty() ? 0 : 1;
+    return n;
+}
+
+// One bit per letter a-z; every other byte shares one of six further bits.
+std::uint32_t zeichenbit(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return std::uint32_t{1} << (c - 'a');
+    return std::uint32_t{1} << (26 + c % 6);
+}
+
+std::uint32_t zeichen_gefaltet(std::string_view gefaltet) {
+    std::uint32_t z = 0;
+    for (const char c : gefaltet) z |= zeichenbit(static_cast<unsigned char>(c));
+    return z;
+}
+
+std::uint32_t zeichen(std::string_view wort) {
+    std::uint32_t z = 0;
+    for (const char c : wort) {
+        const auto b = static_cast<unsigned char>(c);
+        const std::string_view u = umlaut_faltung(b);
+        if (!u.empty()) z |= zeichenbit(static_cast<unsigned char>(u[0])) | zeichenbit(static_cast<unsigned char>(u[1]));
+        else z |= zeichenbit(neutolow(b));
+    }
+    return z;
+}
+
+// Every letter of one word that the other lacks takes an edit of its own
+// (a swap moves letters but adds and removes none), so two words more
+// than d edits apart usually fail this test, and words within d never do.
+bool zeichen_passen(std::uint32_t a, std::uint32_t b, int d) {
+    return std::popcount(a & ~b) <= d && std::popcount(b & ~a) <= d;
+}
+
+// Neighbouring keys of the keyboards the lists are typed on.
+struct Tastatur {
+    std::array<std::uint32_t, 26> nachbarn{};
+    explicit Tastatur(const std::array<const char*, 3>& reihen) {
+        for (int r = 0; r < 3; ++r) {
+            const std::string_view reihe = reihen[static_cast<std::size_t>(r)];
+            for (std::size_t s = 0; s < reihe.size(); ++s) {
+                const auto verbinden = [&](int r2, long s2) {
+                    if (r2 < 0 || r2 > 2 || s2 < 0) return;
+                    const std::string_view andere = reihen[static_cast<std::size_t>(r2)];
+                    if (static_cast<std::size_t>(s2) >= andere.size()) return;
+                    nachbarn[static_cast<std::size_t>(reihe[s] - 'a')] |= zeichenbit(static_cast<unsigned char>(andere[static_cast<std::size_t>(s2)]));
+                };
+                const long sl = static_cast<long>(s);
+                verbinden(r, sl - 1);
+                verbinden(r, sl + 1);
+                verbinden(r - 1, sl);
+                verbinden(r - 1, sl + 1);
+                verbinden(r + 1, sl);
+                verbinden(r + 1, sl - 1);
+            }
+        }
+    }
+    bool benachbart(unsigned char a, unsigned char b) const {
+        return a >= 'a' && a <= 'z' && b >= 'a' && b <= 'z' && (nachbarn[a - 'a'] & zeichenbit(b)) != 0;
+    }
+};
+
+const Tastatur& tastatur() {
+    static const Tastatur englisch({"qwertyuiop", "asdfghjkl", "zxcvbnm"});
+    static const Tastatur deutsch({"qwertzuiop", "asdfghjkl", "yxcvbnm"});
+    return optionen.englisch == an ? englisch : deutsch;
+}
+
+// The distance of two folded words: the cheapest path of insertions,
+// deletions, replacements and swaps of neighbours, in the units above.
+// Gives up (returns a value above grenze) once no path can stay within it.
+class Abstand {
+public:
+    Abstand(std::string_view wort, int grenze) : a_(wort), grenze_(grenze), tasten_(tastatur()) {}
+
+    int zu(std::string_view b) {
+        const std::size_t n = a_.size();
+        const std::size_t m = b.size();
+        const int zu_weit = grenze_ + 1;
+        if (n > laengste_faltung || m > laengste_faltung) return zu_weit;
+        // Three rows: the one before the last (for swaps), the last, the new one.
+        std::array<int, laengste_faltung + 1> vorletzte{}, letzte{}, neue{};
+        for (std::size_t j = 0; j <= m; ++j) letzte[j] = j == 0 ? 0 : letzte[j - 1] + einfuegen(b, j - 1);
+        for (std::size_t i = 1; i <= n; ++i) {
+            const auto ai = static_cast<unsigned char>(a_[i - 1]);
+            neue[0] = letzte[0] + einfuegen(a_, i - 1);
+            int kleinste = neue[0];
+            for (std::size_t j = 1; j <= m; ++j) {
+                const auto bj = static_cast<unsigned char>(b[j - 1]);
+                int k = letzte[j - 1] + (ai == bj ? 0 : ersetzen(ai, bj));
+                k = std::min(k, letzte[j] + einfuegen(a_, i - 1));
+                k = std::min(k, neue[j - 1] + einfuegen(b, j - 1));
+                if (i > 1 && j > 1 && ai == static_cast<unsigned char>(b[j - 2]) &&
+                    static_cast<unsigned char>(a_[i - 2]) == bj && ai != bj)
+                    k = std::min(k, vorletzte[j - 2] + schritt + gewicht_vertauscht);
+                neue[j] = k;
+                kleinste = std::min(kleinste, k);
+            }
+            if (kleinste > grenze_) return zu_weit;
+            vorletzte = letzte;
+            letzte = neue;
+        }
+        return letzte[m];
+    }
+
+private:
+    // Inserting or dropping the letter at s[i]: cheaper when it doubles its neighbour.
+    static int einfuegen(std::string_view s, std::size_t i) {
+        const bool doppelt = (i > 0 && s[i - 1] == s[i]) || (i + 1 < s.size() && s[i + 1] == s[i]);
+        return schritt + (doppelt ? gewicht_verdoppelt : gewicht_voll);
+    }
+    int ersetzen(unsigned char a, unsigned char b) const {
+        return schritt + (tasten_.benachbart(a, b) ? gewicht_nachbartaste : gewicht_voll);
+    }
+
+    std::string_view a_;
+    int grenze_;
+    const Tastatur& tasten_;
+};
+
+// Which list a part of the index belongs to, and whether the list is in use.
+struct Listenteil {
+    const Wortliste* liste;
+    bool in_gebrauch;
+    bool nur_einfach;
+};
+
+std::array<Listenteil, 4> listenteile() {
+    return {{{&listen.standard, true, false},
+             {&listen.erg, true, true},
+             {&listen.special, !dateien.namespecial.empty(), false},
+             {&listen.special2, !dateien.namespecial2.empty(), false}}};
+}
+
+enum class Art { einfach, klasse, mehrform, keine };
+
+Art art_von(std::string_view eintrag, bool nur_einfach) {
+    if (eintrag.empty() || !neuisalpha(static_cast<unsigned char>(eintrag.front()))) return Art::keine;
+    if (nur_einfach) return Art::einfach;
+    const auto letztes = static_cast<unsigned char>(eintrag.back());
+    if (neuisalpha(letztes)) return Art::einfach;
+    if (letztes == mehrform_ende) return Art::mehrform;
+    if (letztes >= erste_klasse && letztes <= letzte_klasse) return Art::klasse;
+    return Art::keine;
+}
+
+std::string_view stamm_von(std::string_view eintrag, Art art) {
+    if (art == Art::klasse) return eintrag.substr(0, eintrag.size() - 1);
+    return eintrag.substr(0, std::min(eintrag.find(','), eintrag.size()));
+}
+
+void teil_bauen(Vorschlagsindex::Teil& teil, const Wortliste& liste, bool nur_einfach) {
+    teil = Vorschlagsindex::Teil{};
+    teil.gebaut = true;
+    teil.stand = liste.stand;
+    std::vector<std::uint8_t> laengen(static_cast<std::size_t>(std::max(liste.anzahl, 0)), 0xFF);
+    std::vector<std::uint32_t> anzahl(laengste_faltung + 2, 0);
+    for (std::int32_t i = 0; i < liste.anzahl; ++i) {
+        const std::string_view e = liste.eintrag(i);
+        const Art art = art_von(e, nur_einfach);
+        if (art == Art::klasse || art == Art::mehrform) {
+            teil.klassen.push_back({zeichen(stamm_von(e, art)), i});
+        } else if (art == Art::einfach) {
+            const std::size_t n = gefaltete_laenge(e);
+            if (n > laengste_faltung || e.size() >= vorschlagbreite) continue;
+            laengen[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n);
+            ++anzahl[n];
+        }
+    }
+    teil.beginn.assign(laengste_faltung + 2, 0);
+    for (std::size_t n = 1; n < teil.beginn.size(); ++n) teil.beginn[n] = teil.beginn[n - 1] + anzahl[n - 1];
+    teil.eintraege.resize(teil.beginn.back());
+    std::vector<std::uint32_t> naechster(teil.beginn.begin(), teil.beginn.end() - 1);
+    for (std::int32_t i = 0; i < liste.anzahl; ++i) {
+        const std::uint8_t n = laengen[static_cast<std::size_t>(i)];
+        if (n == 0xFF) continue;
+        teil.eintraege[naechster[n]++] = {zeichen(liste.eintrag(i)), i};
+    }
+}
+
+// The index parts of the lists in use, each built for its list's contents
+// as they stand now.
+void index_auffrischen() {
+    const auto teile = listenteile();
+    for (std::size_t t = 0; t < teile.size(); ++t) {
+        if (!teile[t].in_gebrauch) continue;
+        Vorschlagsindex::Teil& teil = korrektur.index.teile[t];
+        if (!teil.gebaut || teil.stand != teile[t].liste->stand) teil_bauen(teil, *teile[t].liste, teile[t].nur_einfach);
+    }
+}
+
+// Whether recognition knows a form as a whole word, without compound
+// analysis; its state is left as the unknown word's search left it.
+bool bekannt(std::string_view form) {
+    if (form.empty() || form.size() >= wortbreite) return false;
+    char puffer[wortbreite];
+    std::memcpy(puffer, form.data(), form.size());
+    puffer[form.size()] = '\0';
+    const Erkennungszustand vorher = erkennung;
+    erkennung.norekur = -1;
+    const bool ja = such(puffer) == 0;
+    erkennung = vorher;
+    return ja;
+}
+
+bool gross(unsigned char c) { return neuisalpha(c) && !neuislow(c); }
+
+struct Kandidat {
+    std::string form;
+    int rang;
+    bool pruefen;  // still to be confirmed by recognition
+};
+
+// One search: the unknown word, folded, and the forms found so far.
+class Suche {
+public:
+    explicit Suche(std::string_view wort)
+        : wort_(wort),
+          gefaltet_(falten(wort)),
+          zeichen_(zeichen_gefaltet(gefaltet_)),
+          d_(gefaltet_.size() <= 4 ? 1 : 2),
+          grenze_(d_ * (schritt + gewicht_voll)),
+          abstand_(gefaltet_, grenze_) {}
+
+    void listen_durchsuchen() {
+        const auto teile = listenteile();
+        for (std::size_t t = 0; t < teile.size(); ++t)
+            if (teile[t].in_gebrauch) teil_durchsuchen(korrektur.index.teile[t], *teile[t].liste);
+        tabelle_durchsuchen(lauftabellen.aufgenommen, lauftabellen.anzahl_aufgenommen);
+        tabelle_durchsuchen(lauftabellen.aufgenommenspecial, lauftabellen.anzahl_aufgenommenspecial);
+        tabelle_durchsuchen(lauftabellen.aufgenommenspecial2, lauftabellen.anzahl_aufgenommenspecial2);
+    }
+
+    // Two known words run together: the blank between them is missing.
+    void getrennt_suchen() {
+        if (wort_.size() >= vorschlagbreite - 1) return;
+        for (std::size_t k = 2; k + 2 <= wort_.size(); ++k) {
+            const std::string_view links = wort_.substr(0, k);
+            std::string rechts(wort_.substr(k));
+            if (!bekannt(links)) continue;
+            if (!bekannt(rechts)) {
+                // A noun after the blank starts with a capital.
+                const auto erstes = static_cast<unsigned char>(rechts[0]);
+                if (!neuislow(erstes)) continue;
+                rechts[0] = static_cast<char>(neutoup(erstes));
+                if (!bekannt(rechts)) continue;
+            }
+            gefunden_.push_back({std::string(links) + " " + rechts, schritt + gewicht_leerzeichen, false});
+        }
+    }
+
+    // The best forms, at most anzahl, none of them among schon or the word itself.
+    std::vector<std::string> beste(const std::vector<Vorschlag>& schon, std::size_t anzahl) {
+        std::stable_sort(gefunden_.begin(), gefunden_.end(), [](const Kandidat& a, const Kandidat& b) {
+            return a.rang != b.rang ? a.rang < b.rang : a.form < b.form;
+        });
+        std::vector<std::string> ergebnis;
+        for (const Kandidat& k : gefunden_) {
+            if (ergebnis.size() >= anzahl) break;
+            if (k.form == wort_ || std::find(ergebnis.begin(), ergebnis.end(), k.form) != ergebnis.end()) continue;
+            if (std::any_of(schon.begin(), schon.end(), [&](const Vorschlag& v) { return v.wort == k.form; })) continue;
+            if (k.pruefen && !bekannt(k.form)) continue;
+            ergebnis.push_back(k.form);
+        }
+        return ergebnis;
+    }
+
+private:
+    void teil_durchsuchen(const Vorschlagsindex::Teil& teil, const Wortliste& liste) {
+        const std::size_t n = gefaltet_.size();
+        const std::size_t d = static_cast<std::size_t>(d_);
+        const std::size_t von = n > d ? n - d : 0;
+        const std::size_t bis = std::min(n + d, laengste_faltung);
+        for (std::size_t laenge = von; laenge <= bis; ++laenge) {
+            for (std::uint32_t k = teil.beginn[laenge]; k < teil.beginn[laenge + 1]; ++k) {
+                const Vorschlagsindex::Eintrag& e = teil.eintraege[k];
+                if (zeichen_passen(e.zeichen, zeichen_, d_)) pruefen(liste.eintrag(e.nummer), true);
+            }
+        }
+        for (const Vorschlagsindex::Eintrag& e : teil.klassen) {
+            if (std::popcount(e.zeichen & ~zeichen_) > d_) continue;
+            erweitern(liste.eintrag(e.nummer));
+        }
+    }
+
+    template <std::size_t Slots, std::size_t Breite>
+    void tabelle_durchsuchen(const char (&tabelle)[Slots][Breite], int anzahl) {
+        for (int i = 0; i < anzahl && static_cast<std::size_t>(i) < Slots; ++i)
+            pruefen(std::string_view(tabelle[i], ::strnlen(tabelle[i], Breite)), false);
+    }
+
+    // The forms of a class or multi-form entry whose stem is near enough.
+    void erweitern(std::string_view eintrag) {
+        const auto letztes = static_cast<unsigned char>(eintrag.back());
+        if (letztes != mehrform_ende) {
+            formen(eintrag.substr(0, eintrag.size() - 1), {}, letztes);
+            return;
+        }
+        const std::size_t komma = eintrag.find(',');
+        const std::string_view stamm = eintrag.substr(0, komma);
+        std::size_t anfang = komma + 1;
+        while (anfang < eintrag.size() && eintrag.size() - anfang > 1) {
+            std::size_t naechstes = eintrag.find(',', anfang);
+            if (naechstes == std::string_view::npos) naechstes = eintrag.size();
+            const std::string_view variante = eintrag.substr(anfang, naechstes - anfang);
+            if (!variante.empty())
+                formen(stamm, variante.substr(0, variante.size() - 1), static_cast<unsigned char>(variante.back()));
+            anfang = naechstes + 1;
+        }
+    }
+
+    void formen(std::string_view stamm, std::string_view infix, unsigned char klasse) {
+        if (klasse < erste_klasse || klasse > letzte_klasse) return;
+        const std::size_t basis = gefaltete_laenge(stamm) + gefaltete_laenge(infix);
+        const std::size_t n = gefaltet_.size();
+        if (basis > n + static_cast<std::size_t>(d_) || basis + laengste_endung + static_cast<std::size_t>(d_) < n) return;
+        const auto& liste = hilfstabellen.endungsliste[254 - klasse];
+        int ende = 0;
+        while (ende < maxendungen && liste[ende][0] != '*') ++ende;
+        if (ende == maxendungen) return;
+        std::string form;
+        for (int i = 0; i < ende; ++i) {
+            form.assign(stamm);
+            form += infix;
+            form.append(liste[i], ::strnlen(liste[i], endungsbreite));
+            pruefen(form, true);
+        }
+    }
+
+    void pruefen(std::string_view form, bool bestaetigen) {
+        if (form.empty() || form.size() >= vorschlagbreite) return;
+        const std::string f = falten(form);
+        const int kosten = abstand_.zu(f);
+        if (kosten > grenze_) return;
+        std::string vorschlag(form);
+        // The word's capital stays; a capital the list demands stays too.
+        const auto erstes = static_cast<unsigned char>(vorschlag[0]);
+        if (gross(static_cast<unsigned char>(wort_[0])) && neuislow(erstes))
+            vorschlag[0] = static_cast<char>(neutoup(erstes));
+        int rang = kosten;
+        // Slips of the first letter are rarer than slips further on.
+        if (f[0] != gefaltet_[0]) rang += 20;
+        gefunden_.push_back({std::move(vorschlag), rang, bestaetigen});
+    }
+
+    std::string_view wort_;
+    std::string gefaltet_;
+    std::uint32_t zeichen_;
+    int d_;
+    int grenze_;
+    Abstand abstand_;
+    std::vector<Kandidat> gefunden_;
+};
+
+}  // namespace
+
+std::vector<std::string> weitere_vorschlaege(std::string_view wort, const std::vector<Vorschlag>& schon,
+                                             std::size_t anzahl) {
+    if (anzahl == 0 || wort.empty()) return {};
+    index_auffrischen();
+    Suche suche(wort);
+    suche.listen_durchsuchen();
+    suche.getrennt_suchen();
+    return suche.beste(schon, anzahl);
+}
+
+}  // namespace ww
