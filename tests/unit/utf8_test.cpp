@@ -161,7 +161,7 @@ TEST_F(Utf8, OnlyASCIIWithoutControlBytesOfTheConversionIsPlain) {
 TEST_F(Utf8, ACodePage850FileIsReadAndWrittenAsEver) {
     const std::string text = "Gr\x94\xE1" "e \x1A\x1F\n" + std::string(300, '\x81') + "\n";
     oeffnen(text);
-    EXPECT_FALSE(ww::kodierung.utf8);
+    EXPECT_EQ(ww::kodierung.art, ww::Dateikodierung::cp850);
     EXPECT_EQ(durchgereicht(), text);
     EXPECT_TRUE(ww::kodierung.warteschlange.empty());
 }
@@ -193,7 +193,7 @@ TEST_F(Utf8, GeneratedTextsComeBackByteForByte) {
         const std::string text = erzeugter_text(zufall);
         SCOPED_TRACE(runde);
         oeffnen(text);
-        ASSERT_TRUE(ww::kodierung.utf8);
+        ASSERT_EQ(ww::kodierung.art, ww::Dateikodierung::utf8);
         std::size_t chunks = 0;
         while (ww::neuezeile()) {
             ASSERT_LE(ww::zeilen.linein.size(), ww::maxzeile);
@@ -251,15 +251,15 @@ TEST_F(Utf8, CorrectionsForAUtf8Document) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        ww::kodierung.utf8 = f.utf8_datei;
+        ww::kodierung.art = f.utf8_datei ? ww::Dateikodierung::utf8 : ww::Dateikodierung::cp850;
         EXPECT_EQ(ww::getippt_umwandeln(f.getippt, f.terminal), f.erwartet);
     }
     // Control bytes of a correction would take originals that are not theirs.
     std::string korrektur = "a\x1A" "b\x1F";
-    ww::kodierung.utf8 = false;
+    ww::kodierung.art = ww::Dateikodierung::cp850;
     ww::steuerbytes_ersetzen(korrektur);
     EXPECT_EQ(korrektur, "a\x1A" "b\x1F");
-    ww::kodierung.utf8 = true;
+    ww::kodierung.art = ww::Dateikodierung::utf8;
     ww::steuerbytes_ersetzen(korrektur);
     EXPECT_EQ(korrektur, "a?b?");
 }
@@ -298,7 +298,7 @@ TEST_F(Utf8, ReportsAndNamesAsTheFileSpellsThem) {
     EXPECT_EQ(ww::urschrift(zeile, anfang, zeile.find('}')), "gr\xC3\xB6\xC3\x9F" "e\xE2\x80\x99s");
 
     EXPECT_EQ(ww::bericht("M\x81he\x1A"), "M\xC3\xBChe\xEF\xBF\xBD");
-    ww::kodierung.haupt_utf8 = false;
+    ww::kodierung.haupt = ww::Dateikodierung::cp850;
     EXPECT_EQ(ww::bericht("M\x81he"), "M\x81he");
 }
 
