@@ -14,7 +14,6 @@
 // comes close enough.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -91,15 +90,37 @@ std::string klein(std::string_view wort) {
 // that holds an umlaut or ß.
 constexpr std::uint32_t umlautbit = std::uint32_t{1} << 31;
 
-std::uint32_t zeichenbit(unsigned char c) {
-    if (const unsigned char g = umlaut_grund(c)) return (std::uint32_t{1} << (g - 'a')) | umlautbit;
-    if (c >= 'a' && c <= 'z') return std::uint32_t{1} << (c - 'a');
-    return std::uint32_t{1} << (26 + c % 5);
+// The compartment of a byte: 0-25 for a letter a-z or an umlaut of it (ß
+// with s), 26-30 shared by every other byte, capitals with their small letters.
+int fach_von(unsigned char c) {
+    c = neutolow(c);
+    if (const unsigned char g = umlaut_grund(c)) return g - 'a';
+    if (c >= 'a' && c <= 'z') return c - 'a';
+    return 26 + c % 5;
+}
+
+struct Faecher {
+    std::array<std::uint8_t, 256> fach{};
+    std::array<std::uint32_t, 256> bit{};  // the compartment's bit, and the umlaut bit for an umlaut or ß
+    Faecher() {
+        for (int c = 0; c < 256; ++c) {
+            const auto b = static_cast<unsigned char>(c);
+            fach[b] = static_cast<std::uint8_t>(fach_von(b));
+            bit[b] = (std::uint32_t{1} << fach[b]) | (umlaut_grund(neutolow(b)) ? umlautbit : 0);
+        }
+    }
+};
+
+// Indexing a list reads every byte of it once, through these tables.
+const Faecher& faecher() {
+    static const Faecher f;
+    return f;
 }
 
 std::uint32_t zeichen(std::string_view wort) {
+    const auto& bit = faecher().bit;
     std::uint32_t z = 0;
-    for (const char c : wort) z |= zeichenbit(neutolow(static_cast<unsigned char>(c)));
+    for (const char c : wort) z |= bit[static_cast<unsigned char>(c)];
     return z;
 }
 
@@ -107,11 +128,19 @@ std::uint32_t zeichen(std::string_view wort) {
 // (a swap moves letters but adds and removes none), so two words more
 // than d edits apart mostly fail this test, and words within d never do.
 // Writing ae for ä can leave the other word without an e: one more.
+// The number of set bits, without relying on a processor instruction the
+// build may not assume.
+int bits(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    return static_cast<int>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
 int spielraum(std::uint32_t a, std::uint32_t b, int d) { return d + (((a | b) & umlautbit) ? 1 : 0); }
 
 bool zeichen_passen(std::uint32_t a, std::uint32_t b, int d) {
     const int r = spielraum(a, b, d);
-    return std::popcount(a & ~b & ~umlautbit) <= r && std::popcount(b & ~a & ~umlautbit) <= r;
+    return bits(a & ~b & ~umlautbit) <= r && bits(b & ~a & ~umlautbit) <= r;
 }
 
 // Neighbouring keys of the keyboards the lists are typed on.
@@ -155,43 +184,72 @@ const Tastatur& tastatur() {
 // (returns a value above grenze) once no path can stay within it.
 class Abstand {
 public:
-    Abstand(std::string_view wort, int grenze) : a_(wort), grenze_(grenze), tasten_(tastatur()) {}
+    Abstand(std::string_view wort, int grenze) : a_(wort), grenze_(grenze), tasten_(tastatur()) {
+        for (std::size_t i = 0; i < a_.size() && i < laengste_form; ++i) {
+            zuviel_[i] = schritt + (doppelt(a_, i) ? gewicht_verdoppelt : gewicht_zuviel);
+            if (umlaut_grund(static_cast<unsigned char>(a_[i]))) a_umlaute_ = true;
+        }
+    }
 
     int zu(std::string_view b) const {
         const std::size_t n = a_.size();
         const std::size_t m = b.size();
         const int zu_weit = grenze_ + 1;
         if (n > laengste_form || m > laengste_form) return zu_weit;
-        // Three rows: the one before the last (for swaps and spellings), the last, the new one.
-        std::array<int, laengste_form + 1> vorletzte{}, letzte{}, neue{};
+        std::array<int, laengste_form> fehlt;
+        bool umlaute = a_umlaute_;
+        for (std::size_t j = 0; j < m; ++j) {
+            fehlt[j] = schritt + (doppelt(b, j) ? gewicht_fehlt_doppelt : gewicht_fehlt);
+            if (umlaut_grund(static_cast<unsigned char>(b[j]))) umlaute = true;
+        }
+        // Three rows: the one before the last (for swaps and spellings), the
+        // last, the new one. Only a band around the diagonal can stay within
+        // the limit: every step off it is an insertion or a deletion, or a
+        // spelling of an umlaut.
+        const std::size_t band = static_cast<std::size_t>(grenze_ / schritt) + (umlaute ? 2 : 0);
+        std::array<int, laengste_form + 3> zeilen[3];
+        for (auto& z : zeilen) z.fill(zu_weit);
+        int* vorletzte = zeilen[0].data();
+        int* letzte = zeilen[1].data();
+        int* neue = zeilen[2].data();
+        letzte[0] = 0;
+        for (std::size_t j = 1; j <= std::min(m, band); ++j) letzte[j] = letzte[j - 1] + fehlt[j - 1];
         int kleinste_letzte = 0;
-        for (std::size_t j = 1; j <= m; ++j) letzte[j] = letzte[j - 1] + fehlt(b, j - 1);
         for (std::size_t i = 1; i <= n; ++i) {
             const auto ai = static_cast<unsigned char>(a_[i - 1]);
-            neue[0] = letzte[0] + zuviel(a_, i - 1);
+            const auto ai2 = i > 1 ? static_cast<unsigned char>(a_[i - 2]) : 0;
+            const int zuviel = zuviel_[i - 1];
+            const std::size_t von = i > band ? i - band : 1;
+            const std::size_t bis = std::min(m, i + band);
+            neue[0] = letzte[0] + zuviel;
+            if (von > 1) neue[von - 1] = zu_weit;
             int kleinste = neue[0];
-            for (std::size_t j = 1; j <= m; ++j) {
+            for (std::size_t j = von; j <= bis; ++j) {
                 const auto bj = static_cast<unsigned char>(b[j - 1]);
                 int k = letzte[j - 1] + (ai == bj ? 0 : ersetzen(ai, bj));
-                k = std::min(k, letzte[j] + zuviel(a_, i - 1));
-                k = std::min(k, neue[j - 1] + fehlt(b, j - 1));
-                if (i > 1 && j > 1) {
-                    const auto ai2 = static_cast<unsigned char>(a_[i - 2]);
+                k = std::min(k, letzte[j] + zuviel);
+                k = std::min(k, neue[j - 1] + fehlt[j - 1]);
+                if (j > 1) {
                     const auto bj2 = static_cast<unsigned char>(b[j - 2]);
-                    if (ai == bj2 && ai2 == bj && ai != bj) k = std::min(k, vorletzte[j - 2] + schritt + gewicht_vertauscht);
+                    if (i > 1 && ai == bj2 && ai2 == bj && ai != bj)
+                        k = std::min(k, vorletzte[j - 2] + schritt + gewicht_vertauscht);
+                    if (umlaute && ist_umschreibung(ai, bj2, bj)) k = std::min(k, letzte[j - 2] + gewicht_umschrieben);
                 }
-                if (j > 1 && ist_umschreibung(ai, static_cast<unsigned char>(b[j - 2]), bj))
-                    k = std::min(k, letzte[j - 2] + gewicht_umschrieben);
-                if (i > 1 && ist_umschreibung(bj, static_cast<unsigned char>(a_[i - 2]), ai))
+                if (umlaute && i > 1 && ist_umschreibung(bj, ai2, ai))
                     k = std::min(k, vorletzte[j - 1] + gewicht_umschrieben);
                 neue[j] = k;
                 kleinste = std::min(kleinste, k);
             }
+            // Cells the next rows read beyond the band hold nothing reachable.
+            neue[bis + 1] = zu_weit;
+            neue[bis + 2] = zu_weit;
             // A path may still come back from the row before the last one.
             if (kleinste > grenze_ && kleinste_letzte > grenze_) return zu_weit;
             kleinste_letzte = kleinste;
+            int* frei = vorletzte;
             vorletzte = letzte;
             letzte = neue;
+            neue = frei;
         }
         return letzte[m];
     }
@@ -199,14 +257,6 @@ public:
 private:
     static bool doppelt(std::string_view s, std::size_t i) {
         return (i > 0 && s[i - 1] == s[i]) || (i + 1 < s.size() && s[i + 1] == s[i]);
-    }
-    // The word lacks the form's letter f[i].
-    static int fehlt(std::string_view f, std::size_t i) {
-        return schritt + (doppelt(f, i) ? gewicht_fehlt_doppelt : gewicht_fehlt);
-    }
-    // The word's letter w[i] is one too many.
-    static int zuviel(std::string_view w, std::size_t i) {
-        return schritt + (doppelt(w, i) ? gewicht_verdoppelt : gewicht_zuviel);
     }
     int ersetzen(unsigned char a, unsigned char b) const {
         if (umlaut_grund(a) == b || umlaut_grund(b) == a) return schritt + gewicht_umlaut;
@@ -216,6 +266,8 @@ private:
     std::string_view a_;
     int grenze_;
     const Tastatur& tasten_;
+    std::array<int, laengste_form> zuviel_{};  // the word's letter i is one too many
+    bool a_umlaute_ = false;
 };
 
 // Which list a part of the index belongs to, and whether the list is in use.
@@ -253,21 +305,29 @@ void teil_bauen(Vorschlagsindex::Teil& teil, const Wortliste& liste, bool nur_ei
     teil = Vorschlagsindex::Teil{};
     teil.gebaut = true;
     teil.stand = liste.stand;
-    // Plain forms are placed by their length: counted first, then filled in.
+    // Plain forms are placed by their length: counted in a first pass that
+    // reads only the ends of the entries, then filled in.
+    const auto anzahl = static_cast<std::size_t>(std::max(liste.anzahl, 0));
+    std::vector<std::uint8_t> laengen(anzahl, 0);  // 0: no plain form of the index
     teil.beginn.assign(laengste_form + 2, 0);
     for (std::int32_t i = 0; i < liste.anzahl; ++i) {
-        const std::string_view e = liste.eintrag(i);
+        const std::string_view e(liste.eintrag(i), liste.laenge(i));
         const Art art = art_von(e, nur_einfach);
-        if (art == Art::klasse || art == Art::mehrform) teil.klassen.push_back({zeichen(stamm_von(e, art)), i});
-        else if (art == Art::einfach && e.size() <= laengste_form) ++teil.beginn[e.size() + 1];
+        if (art == Art::klasse || art == Art::mehrform) {
+            teil.klassen.push_back({zeichen(stamm_von(e, art)), i});
+        } else if (art == Art::einfach && e.size() <= laengste_form) {
+            laengen[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(e.size());
+            ++teil.beginn[e.size() + 1];
+        }
     }
     for (std::size_t n = 1; n < teil.beginn.size(); ++n) teil.beginn[n] += teil.beginn[n - 1];
     teil.eintraege.resize(teil.beginn.back());
     std::vector<std::uint32_t> naechster(teil.beginn.begin(), teil.beginn.end() - 1);
-    for (std::int32_t i = 0; i < liste.anzahl; ++i) {
-        const std::string_view e = liste.eintrag(i);
-        if (art_von(e, nur_einfach) != Art::einfach || e.size() > laengste_form) continue;
-        teil.eintraege[naechster[e.size()]++] = {zeichen(e), i};
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const std::size_t n = laengen[i];
+        if (n == 0) continue;
+        const auto nummer = static_cast<std::int32_t>(i);
+        teil.eintraege[naechster[n]++] = {zeichen(std::string_view(liste.eintrag(nummer), n)), nummer};
     }
 }
 
@@ -339,6 +399,7 @@ public:
                 if ((zweites == 'e' && (c == 'a' || c == 'o' || c == 'u')) || (zweites == 's' && c == 's')) ++umschreibungen;
             }
         }
+        for (const char c : klein_) ++anzahl_[faecher().fach[static_cast<unsigned char>(c)]];
         const std::size_t d = static_cast<std::size_t>(d_);
         kuerzeste_ = klein_.size() > d + umschreibungen ? klein_.size() - d - umschreibungen : 1;
         laengste_ = std::min(klein_.size() + d + umlaute, laengste_form);
@@ -395,12 +456,13 @@ private:
         for (std::size_t laenge = kuerzeste_; laenge <= laengste_; ++laenge) {
             for (std::uint32_t k = teil.beginn[laenge]; k < teil.beginn[laenge + 1]; ++k) {
                 const Vorschlagsindex::Eintrag& e = teil.eintraege[k];
-                if (zeichen_passen(e.zeichen, zeichen_, d_)) pruefen(liste.eintrag(e.nummer), true);
+                if (zeichen_passen(e.zeichen, zeichen_, d_))
+                    pruefen(std::string_view(liste.eintrag(e.nummer), laenge), true, e.zeichen);
             }
         }
         for (const Vorschlagsindex::Eintrag& e : teil.klassen) {
-            if (std::popcount(e.zeichen & ~zeichen_ & ~umlautbit) > spielraum(e.zeichen, zeichen_, d_)) continue;
-            erweitern(liste.eintrag(e.nummer));
+            if (bits(e.zeichen & ~zeichen_ & ~umlautbit) > spielraum(e.zeichen, zeichen_, d_)) continue;
+            erweitern(std::string_view(liste.eintrag(e.nummer), liste.laenge(e.nummer)));
         }
     }
 
@@ -447,10 +509,24 @@ private:
         }
     }
 
-    void pruefen(std::string_view form, bool bestaetigen) {
+    // Every edit changes how often one or two letters occur, a swap none,
+    // and a spelling such as ae for ä one: a form whose letters occur too
+    // differently from the word's is passed over before its distance.
+    bool anzahlen_passen(std::string_view form, bool umlaute) const {
+        std::array<int, 32> rest = anzahl_;
+        const auto& fach = faecher().fach;
+        for (const char c : form) --rest[fach[static_cast<unsigned char>(c)]];
+        int summe = 0;
+        for (const int r : rest) summe += r < 0 ? -r : r;
+        return summe <= 2 * d_ + (umlaute ? 2 : 0);
+    }
+
+    void pruefen(std::string_view form, bool bestaetigen, std::uint32_t form_zeichen = umlautbit) {
         if (form.empty() || form.size() > laengste_form) return;
-        const std::string k = klein(form);
-        const int kosten = abstand_.zu(k);
+        if (!anzahlen_passen(form, ((form_zeichen | zeichen_) & umlautbit) != 0)) return;
+        char k[laengste_form];
+        for (std::size_t i = 0; i < form.size(); ++i) k[i] = static_cast<char>(neutolow(static_cast<unsigned char>(form[i])));
+        const int kosten = abstand_.zu(std::string_view(k, form.size()));
         if (kosten > grenze_) return;
         std::string vorschlag(form);
         // The word's capital stays; a capital the list demands stays too.
@@ -469,6 +545,7 @@ private:
     int d_;
     int grenze_;
     Abstand abstand_;
+    std::array<int, 32> anzahl_{};  // how often each compartment's letters occur in the word
     std::size_t kuerzeste_ = 0;  // the lengths of the forms that can be near enough
     std::size_t laengste_ = 0;
     std::vector<Kandidat> gefunden_;

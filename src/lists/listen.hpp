@@ -43,6 +43,15 @@ struct Wortliste {
     mutable Suchgedaechtnis gedaechtnis;   // searches of this list's current contents
 
     const char* eintrag(std::int32_t i) const { return listmem.data() + datpoint[static_cast<std::size_t>(i)]; }
+    // The length of entry i: it ends at the zero bytes before the next entry
+    // (or before the buffer's closing zero), which spares a scan of its bytes.
+    std::size_t laenge(std::int32_t i) const {
+        const auto k = static_cast<std::size_t>(i);
+        const auto anfang = static_cast<std::size_t>(datpoint[k]);
+        std::size_t ende = i + 1 < anzahl ? static_cast<std::size_t>(datpoint[k + 1]) : listmem.size() - 1;
+        while (ende > anfang && listmem[ende - 1] == '\0') --ende;
+        return ende - anfang;
+    }
     void reset(bool einfach = false) { *this = Wortliste{}; nur_einfach = einfach; }
 };
 
