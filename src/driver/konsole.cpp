@@ -11,6 +11,8 @@
 
 namespace ww {
 
+Konsolenzustand konsolenzustand;
+
 namespace {
 
 // The capital accented letters a plain console may not show, with the
@@ -31,12 +33,6 @@ constexpr TeXbuchstabe texbuchstaben[] = {
 constexpr int ansi_farbe[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 bool farben_zeigen() { return deutsche_fassung() && optionen.farben == an; }
-
-// The colour of the direct console's text; -1 for the normal attribute.
-// Each direct write carries its colour and restores the normal attribute
-// after it, so text that reaches the same terminal through standard output
-// is never coloured.
-int aktuelle_farbe = -1;
 
 std::string steuerfolge(int farbe) {
     return "\x1b[" + std::to_string((farbe < 8 ? 30 : 90) + ansi_farbe[farbe % 8]) + "m";
@@ -68,11 +64,11 @@ void direkt_schreiben(std::string_view text) {
         stdout_schreiben(text);
         return;
     }
-    if (aktuelle_farbe < 0 || text.empty()) {
+    if (konsolenzustand.aktuelle_farbe < 0 || text.empty()) {
         konsole_schreiben(text);
         return;
     }
-    konsole_steuerfolge(steuerfolge(aktuelle_farbe));
+    konsole_steuerfolge(steuerfolge(konsolenzustand.aktuelle_farbe));
     konsole_schreiben(text);
     konsole_steuerfolge("\x1b[0m");
 }
@@ -81,9 +77,9 @@ void ausgeben(std::string_view text) { direkt_schreiben(in_tex_schreibweise(text
 
 void farbe_setzen(int farbe) {
     if (!farben_zeigen() || farbe < 0 || farbe > 15) return;
-    aktuelle_farbe = farbe;
+    konsolenzustand.aktuelle_farbe = farbe;
 }
 
-void farbe_normal() { aktuelle_farbe = -1; }
+void farbe_normal() { konsolenzustand.aktuelle_farbe = -1; }
 
 }  // namespace ww

@@ -26,4 +26,14 @@ inline constexpr int farbe_wort = 3;  // cyan
 void farbe_setzen(int farbe);
 void farbe_normal();
 
+// The colour of the direct console's text; -1 for the normal attribute.
+// Each direct write carries its colour and restores the normal attribute
+// after it, so text that reaches the same terminal through standard output
+// is never coloured.
+struct Konsolenzustand {
+    int aktuelle_farbe = -1;
+    void reset() { *this = Konsolenzustand{}; }
+};
+extern Konsolenzustand konsolenzustand;
+
 }  // namespace ww

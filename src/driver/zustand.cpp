@@ -2,8 +2,11 @@
 #include "correction/korrektur.hpp"
 #include "driver/ende.hpp"
 #include "driver/kodierung.hpp"
+#include "driver/konsole.hpp"
 #include "driver/lauf.hpp"
+#include "driver/pipebetrieb.hpp"
 #include "lists/listen.hpp"
+#include "platform/eingabe.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/scanner.hpp"
 
@@ -19,6 +22,7 @@ void alles_zuruecksetzen() {
     dateien.reset();
     zeilen.reset();
     verschachtelung.reset();
+    sitzung.reset();
     kodierung.reset();
     listen.reset();
     lauftabellen.reset();
@@ -26,7 +30,9 @@ void alles_zuruecksetzen() {
     scanner.reset();
     erkennung.reset();
     korrektur.reset();
-    ende_zuruecksetzen();
+    endezustand.reset();
+    konsolenzustand.reset();
+    eingabezustand.reset();
 }
 
 }  // namespace ww

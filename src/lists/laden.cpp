@@ -13,6 +13,7 @@
 #include "messages/texte_listen.hpp"
 #include "platform/ausgabe.hpp"
 #include "platform/dateien.hpp"
+#include "platform/dateirechte.hpp"
 #include "platform/eingabe.hpp"
 
 namespace ww {
@@ -26,34 +27,18 @@ void schliessen(std::FILE*& datei) {
     datei = nullptr;
 }
 
-// A list file that opened for update is writable when its first byte can be
-// written back in place. An empty file stays empty and counts as writable.
-// Closes the file.
-bool schreibtest(std::FILE* datei) {
-    const int erstes = std::fgetc(datei);
-    if (erstes == EOF) {
-        const bool leer = std::feof(datei) != 0;
-        return std::fclose(datei) == 0 && leer;
-    }
-    bool gut = std::fseek(datei, 0, SEEK_SET) == 0 && std::fputc(erstes, datei) != EOF;
-    gut = std::fclose(datei) == 0 && gut;
-    return gut;
-}
-
-// Opens a name for update (write test) or, failing that, for reading.
-// False when it opens neither way; otherwise 'schreibbar' tells which.
-bool oeffnen_pruefen(const std::string& name, int& schreibbar) {
-    if (std::FILE* datei = std::fopen(name.c_str(), "r+b")) {
-        schreibbar = schreibtest(datei) ? an : aus;
-        return true;
-    }
-    schreibbar = aus;
+// Whether a name leads to a list that can be read; 'schreibbar' tells
+// whether it may be rewritten too. Only the permissions are asked: the file
+// and its time stamp stay as they were.
+bool oeffnen_pruefen(const std::string& name, int& schreibbar_) {
+    schreibbar_ = aus;
     std::FILE* datei = std::fopen(name.c_str(), "rb");
     if (!datei) return false;
     // A directory opens for reading but yields no bytes: it is no list.
     std::fgetc(datei);
     const bool lesbar = !std::ferror(datei);
     std::fclose(datei);
+    if (lesbar && schreibbar(name)) schreibbar_ = an;
     return lesbar;
 }
 
@@ -120,8 +105,10 @@ void sonderliste_laden(const std::string& verzeichnis, Sonderliste s) {
         }
     }
     if (!gefunden) {
-        stderr_printf(texte::liste_fehlt[s.welche], s.name.c_str());
-        switch (nachfragen(s.welche)) {
+        // A pipe session asks nothing: the list it names is made, as the
+        // answer create would make it.
+        if (optionen.pipemodus != an) stderr_printf(texte::liste_fehlt[s.welche], s.name.c_str());
+        switch (optionen.pipemodus == an ? Antwort::anlegen : nachfragen(s.welche)) {
             case Antwort::anlegen: s.anlegen(); break;
             case Antwort::ohne: s.name.clear(); return;
             case Antwort::abbruch: abbrechen();
@@ -148,21 +135,35 @@ void platzhalterliste_anlegen(const std::string& name, Wortliste& liste, int& sc
     schreibbar = an;
 }
 
+// A supplement list that this run could rewrite: readable, writable, in a
+// directory where a new version can be renamed over it.
+bool ergliste_brauchbar(const std::string& name) {
+    int schreibbar_ = aus;
+    return oeffnen_pruefen(name, schreibbar_) && schreibbar_ == an && verzeichnis_schreibbar(verzeichnisteil(name));
+}
+
 void ergliste_laden(const std::string& verzeichnis) {
     std::string& name = dateien.ergname;
     const std::string im_listenverzeichnis = im_verzeichnis(verzeichnis, name);
-    auto schreibbar = [](const std::string& n) {
-        std::FILE* datei = std::fopen(n.c_str(), "r+b");
-        return datei && schreibtest(datei);
-    };
+    // An installed list directory is not writable: the words a user takes
+    // up then live in the user's own data directory, the same for every
+    // folder the user works in, before the current directory is tried.
+    std::string eigenes_verzeichnis;
+    if (!verzeichnis.empty() && !verzeichnis_schreibbar(verzeichnis)) eigenes_verzeichnis = benutzerdatenverzeichnis();
+    const std::string im_eigenen = eigenes_verzeichnis.empty() ? "" : eigenes_verzeichnis + trenner + name;
     // A new list is made only where no file of that name exists, so that a
     // list that could not be opened is never emptied.
     auto neu = [](const std::string& n) { return !existiert(n) && anlegenerg(n) == an; };
-    if (schreibbar(im_listenverzeichnis)) {
+    if (ergliste_brauchbar(im_listenverzeichnis)) {
         name = im_listenverzeichnis;
-    } else if (schreibbar(name)) {
+    } else if (!im_eigenen.empty() && ergliste_brauchbar(im_eigenen)) {
+        name = im_eigenen;
+    } else if (ergliste_brauchbar(name)) {
     } else if (neu(im_listenverzeichnis)) {
         name = im_listenverzeichnis;
+    } else if (!im_eigenen.empty() && im_eigenen.size() <= maxname && verzeichnisse_anlegen(eigenes_verzeichnis) &&
+               neu(im_eigenen)) {
+        name = im_eigenen;
     } else if (!neu(name)) {
         fehler(1, name);
     }
@@ -182,6 +183,8 @@ void ergliste_laden(const std::string& verzeichnis) {
 
 void leseposspecial(const std::string& name, std::FILE* datei, Wortliste& liste) {
     if (name.empty()) return;
+    if (abbild_laden(name, datei, liste)) return;
+    const Dateistand vorher = dateistand(datei);
     if (std::fseek(datei, 0, SEEK_END) != 0) fehler(1, name);
     const long laenge = std::ftell(datei);
     if (laenge < 0) fehler(1, name);
@@ -207,6 +210,9 @@ void leseposspecial(const std::string& name, std::FILE* datei, Wortliste& liste)
     if (gelesen < l) liste.listmem.resize(gelesen + 1);
     liste.listmem.back() = '\0';
     liste_indizieren(liste);
+    // What the compiled form of this list will record; nothing when the
+    // file changed while it was read.
+    liste.quelle = dateistand(datei) == vorher ? vorher : Dateistand{};
 }
 
 void anlegen() { platzhalterliste_anlegen(dateien.namespecial, listen.special, listen.writebenutzer); }
@@ -234,8 +240,11 @@ void einlesen(const std::string& verzeichnis) {
     leseposspecial(dateien.listname, listen.standard.datei, listen.standard);
     schliessen(listen.standard.datei);
 
-    dateien.logfile = std::fopen(logname, "w+");
-    if (!dateien.logfile) fehler(1, logname);
+    // A pipe session keeps no log: its answers go to the client.
+    if (optionen.pipemodus != an) {
+        dateien.logfile = std::fopen(logname, "w+");
+        if (!dateien.logfile) fehler(1, logname);
+    }
 
     sonderliste_laden(verzeichnis, {0, dateien.namespecial, listen.special, listen.writebenutzer, anlegen});
     sonderliste_laden(verzeichnis, {1, dateien.namespecial2, listen.special2, listen.writetext, anlegen2});

@@ -1,11 +1,13 @@
 // Writing taken-up words back into their list files.
 //
-// A writer sorts its table, moves the list aside under "wortwart.tmp" in the
-// list's directory, merges the old entries and the new words into a new file
-// under the list's own name, reloads the list and removes the old file. The
-// old entries stay under the temporary name until the new list is complete:
-// whenever the new list cannot be made whole, the old file is moved back and
-// the words of that table are dropped, the run goes on.
+// Several runs may take up words into one list at the same time. A writer
+// therefore locks the list, merges the new words with the list as it is on
+// disk at that moment (another run may have written it since this one
+// loaded it), writes the result to a new file of a unique name in the
+// list's directory and renames that over the list. The list file is never
+// missing and never half written: whenever the new list cannot be made
+// whole, the old one stays as it was and the words of that table are
+// dropped, the run goes on.
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -18,6 +20,7 @@
 #include "platform/ausgabe.hpp"
 #include "platform/dateien.hpp"
 #include "platform/dateirechte.hpp"
+#include "platform/sperre.hpp"
 
 namespace ww {
 
@@ -182,7 +185,8 @@ void oeffnen(const Auftrag& a) {
 }
 
 // The list could not be rewritten and holds its old entries: report it,
-// drop the table's words and, when the old file was moved back, reload it.
+// drop the table's words and, when asked, reload the list as it is on disk
+// (another run may have written words into it since it was loaded).
 void gescheitert(const Auftrag& a, bool neu_laden) {
     stderr_schreiben(a.fehlschlag);
     stderr_printf(texte::schreibgeschuetzt, a.name.c_str());
@@ -197,15 +201,35 @@ void gescheitert(const Auftrag& a, bool neu_laden) {
     a.anzahl = 0;
 }
 
-// Moves the old list back under its own name, replacing whatever was
-// begun there. When even that fails the old entries stay under the
-// temporary name and the run cannot go on.
-void zuruecklegen(const Auftrag& a, const std::string& tempname) {
-    if (umbenennen(tempname, a.name)) return;
-    stderr_schreiben(a.fehlschlag);
-    stderr_printf(texte::schreibgeschuetzt, a.name.c_str());
-    stderr_printf(texte::wiederoeffnen_nach_fehler, a.name.c_str());
-    abbrechen();
+// Merges the words with the locked list into a new file beside it and
+// renames that over the list. False when the list is as it was.
+bool neu_schreiben(const Auftrag& a, const std::vector<const char*>& woerter) {
+    std::FILE* alt = std::fopen(a.name.c_str(), "r");
+    if (!alt) return false;
+    std::string tempname;
+    std::FILE* neu = neue_datei(maketempname(a.name) + ".", tempname);
+    if (!neu) {
+        std::fclose(alt);
+        return false;
+    }
+    // The new list takes the place of the old one with its permissions,
+    // and its owner and group where this run may give them (a list shared
+    // by a group then stays readable to that group).
+    rechte_uebernehmen(a.name, neu);
+
+    Altliste altliste(alt);
+    Neuliste neuliste(neu);
+    if (a.falten) faltend_mischen(altliste, neuliste, woerter);
+    else einfach_mischen(altliste, neuliste, woerter);
+    const bool gelesen = !altliste.fehler();
+    std::fclose(alt);
+    const bool ganz = neuliste.schliessen() && gelesen;
+    // The temporary file holds nothing but this run's unfinished list.
+    if (!ganz || !umbenennen(tempname, a.name)) {
+        entfernen(tempname);
+        return false;
+    }
+    return true;
 }
 
 void zurueckschreiben(const Auftrag& a) {
@@ -223,34 +247,13 @@ void zurueckschreiben(const Auftrag& a) {
     std::vector<const char*> woerter;
     for (std::size_t i = 0; i < anzahl; ++i) woerter.emplace_back(a.tabelle[i]);
 
-    const std::string tempname = maketempname(a.name);
-    // A list that is itself named wortwart.tmp cannot be moved aside under
-    // that name: clearing the way would delete it.
-    if (tempname == a.name) return gescheitert(a, false);
-    entfernen(tempname);
+    // Held until the list is reloaded, so that no other run replaces the
+    // list between this run's rename and its reading it back.
+    Dateisperre sperre;
+    if (!sperre.warten(a.name)) return gescheitert(a, false);
     // A list without write permission keeps its entries, even where its
     // directory would let it be replaced.
-    if (!schreibbar(a.name) || !umbenennen(a.name, tempname)) return gescheitert(a, false);
-
-    std::FILE* alt = std::fopen(tempname.c_str(), "r");
-    std::FILE* neu = alt ? std::fopen(a.name.c_str(), "w+") : nullptr;
-    if (!neu) {
-        if (alt) std::fclose(alt);
-        zuruecklegen(a, tempname);
-        return gescheitert(a, true);
-    }
-    rechte_uebernehmen(tempname, neu);
-
-    Altliste altliste(alt);
-    Neuliste neuliste(neu);
-    if (a.falten) faltend_mischen(altliste, neuliste, woerter);
-    else einfach_mischen(altliste, neuliste, woerter);
-    const bool gelesen = !altliste.fehler();
-    std::fclose(alt);
-    if (!neuliste.schliessen() || !gelesen) {
-        zuruecklegen(a, tempname);
-        return gescheitert(a, true);
-    }
+    if (!schreibbar(a.name) || !neu_schreiben(a, woerter)) return gescheitert(a, true);
 
     oeffnen(a);
     if (!a.liste.datei) {
@@ -260,8 +263,9 @@ void zurueckschreiben(const Auftrag& a) {
     leseposspecial(a.name, a.liste.datei, a.liste);
     std::fclose(a.liste.datei);
     a.liste.datei = nullptr;
+    // A compiled form beside the list now describes the old entries.
+    abbild_nachfuehren(a.name, a.liste);
     a.anzahl = 0;
-    entfernen(tempname);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/dateien.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <cstdlib>
 #include <limits.h>
 #include <sys/stat.h>
@@ -55,6 +57,40 @@ std::string programmverzeichnis(const std::string& standardliste) {
         }
     }
     return WORTWART_DATENVERZEICHNIS;
+}
+
+std::FILE* neue_datei(const std::string& anfang, std::string& name) {
+    std::string muster = anfang + "XXXXXX";
+    const int fd = mkostemp(muster.data(), O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    std::FILE* datei = fdopen(fd, "w");
+    if (!datei) {
+        close(fd);
+        unlink(muster.c_str());
+        return nullptr;
+    }
+    name = std::move(muster);
+    return datei;
+}
+
+std::string benutzerdatenverzeichnis() {
+    std::string basis;
+    // Only an absolute path counts; a relative one would move with the
+    // current directory.
+    if (umgebung("XDG_DATA_HOME", basis) && !basis.empty() && basis[0] == trenner) return basis + "/wortwart";
+    if (umgebung("HOME", basis) && !basis.empty() && basis[0] == trenner) return basis + "/.local/share/wortwart";
+    return "";
+}
+
+bool verzeichnisse_anlegen(const std::string& verzeichnis) {
+    if (verzeichnis.empty()) return false;
+    for (std::size_t pos = verzeichnis.find(trenner, 1);; pos = verzeichnis.find(trenner, pos + 1)) {
+        const std::string teil = verzeichnis.substr(0, pos);
+        if (mkdir(teil.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        if (pos == std::string::npos) break;
+    }
+    struct stat info;
+    return stat(verzeichnis.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool umgebung(const char* name, std::string& wert) {

@@ -2,6 +2,7 @@
 // where the lists live.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace ww {
@@ -25,6 +26,17 @@ std::string verzeichnisteil(const std::string& name);
 // directory when the standard list is there, else the installed data
 // directory. "" when neither is known.
 std::string programmverzeichnis(const std::string& standardliste);
+
+// Creates a new file under a name that no other file has: the given
+// beginning and six characters chosen so, in the directory the beginning
+// names. Open for writing; nullptr when it cannot be made.
+std::FILE* neue_datei(const std::string& anfang, std::string& name);
+
+// The user's own directory of the program's data: $XDG_DATA_HOME/wortwart,
+// else ~/.local/share/wortwart; "" when neither variable names a directory.
+std::string benutzerdatenverzeichnis();
+// Makes a directory and the directories above it that are missing.
+bool verzeichnisse_anlegen(const std::string& verzeichnis);
 
 // The value of an environment variable; false when it is unset.
 bool umgebung(const char* name, std::string& wert);

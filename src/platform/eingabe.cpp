@@ -10,11 +10,9 @@
 
 namespace ww {
 
-namespace {
+Eingabezustand eingabezustand;
 
-// True when the previous answer came from a line whose rest (up to its
-// line feed) has not been read yet.
-bool zeilenrest_offen = false;
+namespace {
 
 // Reads one byte from standard input; -1 at its end.
 int byte_lesen() {
@@ -32,15 +30,15 @@ bool ist_terminal() { return isatty(STDIN_FILENO) != 0; }
 void ausstehendes_verwerfen() {
     if (ist_terminal()) {
         tcflush(STDIN_FILENO, TCIFLUSH);
-        zeilenrest_offen = false;
+        eingabezustand.zeilenrest_offen = false;
         return;
     }
-    if (!zeilenrest_offen) return;
+    if (!eingabezustand.zeilenrest_offen) return;
     for (;;) {
         const int c = byte_lesen();
         if (c < 0 || c == '\n') break;
     }
-    zeilenrest_offen = false;
+    eingabezustand.zeilenrest_offen = false;
 }
 
 // Reads one character; on a UTF-8 terminal a multi-byte sequence is
@@ -64,7 +62,7 @@ int antwort_lesen() {
     stdout_leeren();
     ausstehendes_verwerfen();
     const int c = zeichen_lesen();
-    zeilenrest_offen = c >= 0 && c != '\n';
+    eingabezustand.zeilenrest_offen = c >= 0 && c != '\n';
     return c;
 }
 
@@ -78,7 +76,7 @@ bool zeile_lesen(std::string& zeile, std::size_t max) {
         zeile += static_cast<char>(c);
         if (c == '\n') break;
     }
-    zeilenrest_offen = !zeile.empty() && zeile.back() != '\n';
+    eingabezustand.zeilenrest_offen = !zeile.empty() && zeile.back() != '\n';
     return !zeile.empty();
 }
 
@@ -113,6 +111,5 @@ int taste_ohne_echo() {
     return c;
 }
 
-void eingabe_zuruecksetzen() { zeilenrest_offen = false; }
 
 }  // namespace ww

@@ -22,8 +22,12 @@ bool eingabe_ist_terminal();
 bool taste_gedrueckt();
 int taste_ohne_echo();
 
-// Forgets what the previous answer left unread (for tests that feed
-// several runs of answers through one process).
-void eingabe_zuruecksetzen();
+// What the previous answer left behind: true when it came from a line
+// whose rest (up to its line feed) has not been read yet.
+struct Eingabezustand {
+    bool zeilenrest_offen = false;
+    void reset() { *this = Eingabezustand{}; }
+};
+extern Eingabezustand eingabezustand;
 
 }  // namespace ww

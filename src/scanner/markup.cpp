@@ -187,6 +187,8 @@ void backslash() {
         while (buchstabe_an(linein, ende)) ++ende;
         zeilen.fertig.append(linein, p, ende - p);
         zeilen.point = ende;
+        const std::string_view name(linein.data() + p + 1, ende - p - 1);
+        if (name == "begin" || name == "end") umgebungsname();
         schluesselwoerter();
         return;
     }

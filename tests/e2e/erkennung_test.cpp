@@ -42,6 +42,20 @@ TEST(Erkennung, CheckModeWritesEveryUnknownWordInOrderAndKeepsTheSource) {
     EXPECT_EQ(p.lies("wortwart.log").find("Xyz"), std::string::npos);
 }
 
+// The supplement list holds plain words: a byte after an entry there is no
+// ending class, whatever the standard list's entries mean by it.
+TEST(Erkennung, SupplementListEntriesArePlainWords) {
+    e2e::Arbeitsplatz p;
+    auto listen = e2e::minimal_listen(true, "the\nwalk\xFE\n");
+    listen["wortweng.end"] = "- s ed ing *\n";
+    listen["wortweng.erg"] = "jump\xFE\n";
+    p.schreibe_listen(listen);
+    p.schreibe("text.tex", "the walk walks walked jump jumps jumped\n");
+    const auto r = p.starte(e2e::englisch, {"text", "/c", "neu.txt"});
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    EXPECT_EQ(p.lies("neu.txt"), "jump\njumps\njumped\n");
+}
+
 TEST(Erkennung, BatchModeReportsEachUnknownWordWithItsLine) {
     struct Fall { bool englisch; const char* quelle; const char* bericht; };
     const Fall faelle[] = {

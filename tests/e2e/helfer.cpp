@@ -1,6 +1,7 @@
 #include "helfer.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -134,12 +135,47 @@ std::string Arbeitsplatz::lies(const std::string& name) const {
 
 bool Arbeitsplatz::gibt(const std::string& name) const { return fs::exists(fs::path(pfad_) / name); }
 
+[[noreturn]] void Arbeitsplatz::ausfuehren(const std::string& programm, const std::vector<std::string>& argumente,
+                                          const std::map<std::string, std::string>& umgebung,
+                                          const std::string& verzeichnis, bool als_nobody) const {
+    // A shell starts programs with the default action for a broken pipe.
+    signal(SIGPIPE, SIG_DFL);
+    // No controlling terminal: the dialogue's direct console falls back to stderr.
+    setsid();
+    if (chdir(verzeichnis.c_str()) != 0) _exit(127);
+    setenv("SPELLPATH", listenpfad().c_str(), 1);
+    // The user's data directory lies in the work directory, so that no
+    // run writes into the home of whoever runs the tests.
+    setenv("XDG_DATA_HOME", datenpfad().c_str(), 1);
+    setenv("HOME", (pfad_ + "/heim").c_str(), 1);
+    unsetenv("LC_ALL");
+    unsetenv("LC_CTYPE");
+    unsetenv("LANG");
+    for (const auto& [name, wert] : umgebung) {
+        if (wert.empty()) unsetenv(name.c_str());
+        else setenv(name.c_str(), wert.c_str(), 1);
+    }
+    if (dateigrenze_ >= 0) {
+        // Ignored, SIGXFSZ lets the write fail instead of killing the program.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit grenze{static_cast<rlim_t>(dateigrenze_), static_cast<rlim_t>(dateigrenze_)};
+        setrlimit(RLIMIT_FSIZE, &grenze);
+    }
+    if (als_nobody && !rechte_abgeben()) _exit(126);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(programm.c_str()));
+    for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(programm.c_str(), argv.data());
+    _exit(127);
+}
+
 Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std::string>& argumente,
                               const std::string& eingabe,
                               const std::map<std::string, std::string>& umgebung) const {
     const bool als_nobody = ohne_root_ && geteuid() == 0;
     if (als_nobody) nobody_uebergeben(pfad_);
-    const std::string& ausfuehren = als_nobody ? fuer_alle(programm) : programm;
+    const std::string& ziel = als_nobody ? fuer_alle(programm) : programm;
     int ein[2], aus[2], fehl[2];
     if (pipe(ein) || pipe(aus) || pipe(fehl)) throw std::runtime_error("pipe failed");
     // A pipe without a reader from the start: the first write fails.
@@ -158,32 +194,7 @@ Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std
         if (standardausgabe_ == Standardausgabe::geschlossen) close(1);
         if (ohne_standardeingabe_) close(0);
         if (ohne_standardfehler_) close(2);
-        // A shell starts programs with the default action for a broken pipe.
-        signal(SIGPIPE, SIG_DFL);
-        // No controlling terminal: the dialogue's direct console falls back to stderr.
-        setsid();
-        if (chdir(pfad_.c_str()) != 0) _exit(127);
-        setenv("SPELLPATH", listenpfad().c_str(), 1);
-        unsetenv("LC_ALL");
-        unsetenv("LC_CTYPE");
-        unsetenv("LANG");
-        for (const auto& [name, wert] : umgebung) {
-            if (wert.empty()) unsetenv(name.c_str());
-            else setenv(name.c_str(), wert.c_str(), 1);
-        }
-        if (dateigrenze_ >= 0) {
-            // Ignored, SIGXFSZ lets the write fail instead of killing the program.
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit grenze{static_cast<rlim_t>(dateigrenze_), static_cast<rlim_t>(dateigrenze_)};
-            setrlimit(RLIMIT_FSIZE, &grenze);
-        }
-        if (als_nobody && !rechte_abgeben()) _exit(126);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(ausfuehren.c_str()));
-        for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(ausfuehren.c_str(), argv.data());
-        _exit(127);
+        ausfuehren(ziel, argumente, umgebung, pfad_, als_nobody);
     }
     close(ein[0]);
     close(aus[1]);
@@ -242,6 +253,149 @@ Ergebnis Arbeitsplatz::starte(const std::string& programm, const std::vector<std
     int status = 0;
     waitpid(kind, &status, 0);
     ergebnis.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ergebnis;
+}
+
+std::vector<Ergebnis> Arbeitsplatz::starte_gleichzeitig(const std::string& programm,
+                                                        const std::vector<Aufruf>& aufrufe) const {
+    // The streams of each run go to files of their own beside the work
+    // directory; the answers are short and wait in a pipe.
+    std::string ablage = pfad_ + "-streams-XXXXXX";
+    if (!mkdtemp(ablage.data())) throw std::runtime_error("mkdtemp failed");
+    std::vector<pid_t> kinder;
+    for (std::size_t i = 0; i < aufrufe.size(); ++i) {
+        const Aufruf& a = aufrufe[i];
+        int ein[2];
+        if (pipe(ein)) throw std::runtime_error("pipe failed");
+        if (write(ein[1], a.eingabe.data(), a.eingabe.size()) != static_cast<ssize_t>(a.eingabe.size()))
+            throw std::runtime_error("answers do not fit a pipe");
+        close(ein[1]);
+        const std::string n = ablage + "/" + std::to_string(i);
+        const pid_t kind = fork();
+        if (kind < 0) throw std::runtime_error("fork failed");
+        if (kind == 0) {
+            const int aus = open((n + ".aus").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int fehl = open((n + ".fehler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (aus < 0 || fehl < 0) _exit(127);
+            dup2(ein[0], 0);
+            dup2(aus, 1);
+            dup2(fehl, 2);
+            close(ein[0]);
+            close(aus);
+            close(fehl);
+            ausfuehren(programm, a.argumente, {}, a.ordner.empty() ? pfad_ : pfad_ + "/" + a.ordner, false);
+        }
+        close(ein[0]);
+        kinder.push_back(kind);
+    }
+    std::vector<Ergebnis> ergebnisse(kinder.size());
+    for (std::size_t i = 0; i < kinder.size(); ++i) {
+        int status = 0;
+        waitpid(kinder[i], &status, 0);
+        ergebnisse[i].code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const std::string n = ablage + "/" + std::to_string(i);
+        for (auto [datei, ziel] : {std::pair{".aus", &ergebnisse[i].aus}, std::pair{".fehler", &ergebnisse[i].fehler}}) {
+            std::ifstream strom(n + datei, std::ios::binary);
+            std::ostringstream inhalt;
+            inhalt << strom.rdbuf();
+            *ziel = inhalt.str();
+        }
+    }
+    std::error_code fehler;
+    fs::remove_all(ablage, fehler);
+    return ergebnisse;
+}
+
+Hintergrundlauf Arbeitsplatz::starte_im_hintergrund(const std::string& programm,
+                                                   const std::vector<std::string>& argumente,
+                                                   const std::map<std::string, std::string>& umgebung) const {
+    int ein[2], aus[2];
+    if (pipe(ein) || pipe(aus)) throw std::runtime_error("pipe failed");
+    const pid_t kind = fork();
+    if (kind < 0) throw std::runtime_error("fork failed");
+    if (kind == 0) {
+        dup2(ein[0], 0);
+        dup2(aus[1], 1);
+        dup2(aus[1], 2);
+        for (int fd : {ein[0], ein[1], aus[0], aus[1]}) close(fd);
+        ausfuehren(programm, argumente, umgebung, pfad_, false);
+    }
+    close(ein[0]);
+    close(aus[1]);
+    signal(SIGPIPE, SIG_IGN);
+    Hintergrundlauf lauf;
+    lauf.pid_ = kind;
+    lauf.ein_ = ein[1];
+    lauf.aus_ = aus[0];
+    return lauf;
+}
+
+Hintergrundlauf::Hintergrundlauf(Hintergrundlauf&& anderer) noexcept
+    : pid_(anderer.pid_), ein_(anderer.ein_), aus_(anderer.aus_), text_(std::move(anderer.text_)),
+      gesehen_(anderer.gesehen_) {
+    anderer.pid_ = anderer.ein_ = anderer.aus_ = -1;
+}
+
+Hintergrundlauf::~Hintergrundlauf() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (ein_ >= 0) close(ein_);
+    if (aus_ >= 0) close(aus_);
+}
+
+bool Hintergrundlauf::lesen(int warte_ms) {
+    if (aus_ < 0) return false;
+    pollfd p{aus_, POLLIN, 0};
+    if (poll(&p, 1, warte_ms) <= 0) return false;
+    char puffer[65536];
+    const ssize_t n = read(aus_, puffer, sizeof puffer);
+    if (n <= 0) {
+        close(aus_);
+        aus_ = -1;
+        return false;
+    }
+    text_.append(puffer, static_cast<std::size_t>(n));
+    return true;
+}
+
+bool Hintergrundlauf::warte_auf(const std::string& text) {
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        const std::size_t p = text_.find(text, gesehen_);
+        if (p != std::string::npos) {
+            gesehen_ = p + text.size();
+            return true;
+        }
+        if (aus_ < 0 || std::chrono::steady_clock::now() > frist) return false;
+        lesen(100);
+    }
+}
+
+void Hintergrundlauf::tippe(const std::string& text) {
+    if (ein_ >= 0 && write(ein_, text.data(), text.size()) < 0) {
+        close(ein_);
+        ein_ = -1;
+    }
+}
+
+void Hintergrundlauf::signal(int nummer) {
+    if (pid_ > 0) kill(pid_, nummer);
+}
+
+Ergebnis Hintergrundlauf::ende() {
+    if (ein_ >= 0) close(ein_);
+    ein_ = -1;
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (aus_ >= 0 && std::chrono::steady_clock::now() < frist) lesen(100);
+    Ergebnis ergebnis;
+    if (aus_ >= 0) kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    ergebnis.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ergebnis.aus = text_;
     return ergebnis;
 }
 

@@ -18,6 +18,44 @@ struct Ergebnis {
 // list), for the English ("wortweng") or German ("wortwart") names.
 std::map<std::string, std::string> minimal_listen(bool englisch, const std::string& standardliste);
 
+class Arbeitsplatz;
+
+// A run that goes on while the test acts on it: its standard output and
+// standard error come through one pipe, its answers through another.
+class Hintergrundlauf {
+public:
+    Hintergrundlauf() = default;
+    Hintergrundlauf(Hintergrundlauf&& anderer) noexcept;
+    Hintergrundlauf& operator=(Hintergrundlauf&&) = delete;
+    ~Hintergrundlauf();  // a run still going is killed
+
+    // Reads the program's output until the text stands in it after what
+    // the previous wait found; false after 30 seconds or at its end.
+    bool warte_auf(const std::string& text);
+    void tippe(const std::string& text);
+    void signal(int nummer);
+    // Closes the input, reads the output to its end and waits for the
+    // program: the code and everything it wrote (in Ergebnis::aus).
+    Ergebnis ende();
+    const std::string& bisher() const { return text_; }
+
+private:
+    friend class Arbeitsplatz;
+    bool lesen(int warte_ms);
+    int pid_ = -1;
+    int ein_ = -1, aus_ = -1;
+    std::string text_;
+    std::size_t gesehen_ = 0;
+};
+
+// One of several runs started at once: its arguments, its answers and the
+// folder of the work directory it runs in ("" for the work directory).
+struct Aufruf {
+    std::vector<std::string> argumente;
+    std::string eingabe;
+    std::string ordner;
+};
+
 class Arbeitsplatz {
 public:
     Arbeitsplatz();
@@ -28,6 +66,9 @@ public:
     const std::string& pfad() const { return pfad_; }
     // The list directory (SPELLPATH), a subdirectory "listen".
     std::string listenpfad() const { return pfad_ + "/listen"; }
+    // The user's data directory of the runs (XDG_DATA_HOME), "daten";
+    // the program keeps its files in "daten/wortwart".
+    std::string datenpfad() const { return pfad_ + "/daten"; }
 
     // Writes a file relative to the work directory (directories are made).
     void schreibe(const std::string& name, const std::string& inhalt) const;
@@ -41,6 +82,11 @@ public:
     Ergebnis starte(const std::string& programm, const std::vector<std::string>& argumente,
                     const std::string& eingabe = "",
                     const std::map<std::string, std::string>& umgebung = {}) const;
+
+    // Starts every run before the first one ends and waits for them all.
+    std::vector<Ergebnis> starte_gleichzeitig(const std::string& programm, const std::vector<Aufruf>& aufrufe) const;
+    Hintergrundlauf starte_im_hintergrund(const std::string& programm, const std::vector<std::string>& argumente,
+                                          const std::map<std::string, std::string>& umgebung = {}) const;
 
     // Limits the size of every file the program writes (RLIMIT_FSIZE), as a
     // full disk would; writes beyond it fail with EFBIG. Negative: no limit.
@@ -62,6 +108,9 @@ public:
     void ohne_standardfehler(bool an) { ohne_standardfehler_ = an; }
 
 private:
+    [[noreturn]] void ausfuehren(const std::string& programm, const std::vector<std::string>& argumente,
+                                 const std::map<std::string, std::string>& umgebung, const std::string& verzeichnis,
+                                 bool als_nobody) const;
     std::string pfad_;
     long dateigrenze_ = -1;
     bool ohne_root_ = false;

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <vector>
 #include <unistd.h>
 
 #include "helfer.hpp"
@@ -202,6 +204,26 @@ TEST(Listen, SupplementListInTheListDirectoryComesFirstThenTheCurrentOne) {
     }
 }
 
+// Finding out whether a list may be written changes nothing in it: a run
+// that takes up no word leaves every list with its bytes and time stamp.
+TEST(Listen, TheWriteTestLeavesTheListsUntouched) {
+    Platz p;
+    p.schreibe("listen/wortweng.erg", "dort\n");
+    p.schreibe("user.lst", "A\n");
+    const std::vector<std::string> listen = {"listen/wortweng.erg", "user.lst", "listen/wortweng.lst"};
+    const timespec damals[2] = {{1000000000, 0}, {1000000000, 0}};
+    for (const auto& l : listen) ASSERT_EQ(utimensat(AT_FDCWD, (p.pfad() + "/" + l).c_str(), damals, 0), 0);
+    EXPECT_EQ(p.starte(e2e::englisch, {"doc", "user"}).code, 0);
+    for (const auto& l : listen) {
+        SCOPED_TRACE(l);
+        struct stat info;
+        ASSERT_EQ(stat((p.pfad() + "/" + l).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mtim.tv_sec, 1000000000);
+    }
+    EXPECT_EQ(p.liste("wortweng.erg"), "dort\n");
+    EXPECT_EQ(p.lies("user.lst"), "A\n");
+}
+
 TEST(Listen, ReadOnlySupplementListLeadsToANewOneInTheCurrentDirectory) {
     if (!e2e::rechte_wirken()) GTEST_SKIP() << "permissions cannot be made to bite here";
     Platz p;
@@ -221,6 +243,9 @@ TEST(Listen, NoWritableSupplementListAnywhereIsErrorOne) {
     p.schreibe("wortweng.erg", "hier\n");
     fs::permissions(p.pfad() + "/wortweng.erg", fs::perms::owner_read);
     fs::permissions(p.listenpfad(), fs::perms::owner_read | fs::perms::owner_exec);
+    // Nor can the user's data directory be made.
+    fs::create_directories(p.datenpfad());
+    fs::permissions(p.datenpfad(), fs::perms::owner_read | fs::perms::owner_exec);
     const auto r = p.starte(e2e::englisch, {"doc"});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(p.lies("wortweng.erg"), "hier\n");

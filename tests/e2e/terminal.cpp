@@ -41,6 +41,8 @@ Terminalergebnis am_terminal(const Arbeitsplatz& platz, const std::string& progr
         close(herr);
         if (chdir(platz.pfad().c_str()) != 0) _exit(127);
         setenv("SPELLPATH", platz.listenpfad().c_str(), 1);
+        setenv("XDG_DATA_HOME", platz.datenpfad().c_str(), 1);
+        setenv("HOME", (platz.pfad() + "/heim").c_str(), 1);
         unsetenv("LC_ALL");
         unsetenv("LC_CTYPE");
         unsetenv("LANG");

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,9 +117,17 @@ TEST(Zurueckschreiben, ErrorExitStillWritesTheWords) {
     EXPECT_NE(r.aus.find("\nWriting words to standardlist!\n"), std::string::npos);
 }
 
-TEST(Zurueckschreiben, ListThatCannotBeMovedAsideKeepsItsEntries) {
-    // A directory under the temporary name beside the list stops the
-    // rename, for root as well; the run goes on without the words.
+// The files of a directory of the work place, by name.
+std::set<std::string> dateien_in(const e2e::Arbeitsplatz& platz, const std::string& verzeichnis) {
+    std::set<std::string> namen;
+    for (const auto& e : fs::directory_iterator(platz.pfad() + "/" + verzeichnis)) namen.insert(e.path().filename().string());
+    return namen;
+}
+
+TEST(Zurueckschreiben, ListInADirectoryWithoutWriteAccessKeepsItsEntries) {
+    // The list itself may be written, but no new version of it can be
+    // made beside it; the run goes on without the words.
+    if (!e2e::rechte_wirken()) GTEST_SKIP() << "permissions cannot be made to bite here";
     struct Fall {
         std::string programm, antworten, meldung;
     };
@@ -131,15 +140,16 @@ TEST(Zurueckschreiben, ListThatCannotBeMovedAsideKeepsItsEntries) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.programm);
         e2e::Arbeitsplatz platz;
+        platz.ohne_root(true);
         platz.schreibe_listen(e2e::minimal_listen(f.programm == e2e::englisch, "list\ntext\n"));
         platz.schreibe("sub/benutzer.lst", "A\n");
-        platz.schreibe("sub/wortwart.tmp/inhalt", "");
         platz.schreibe("text.tex", "zug\n");
+        ASSERT_EQ(chmod((platz.pfad() + "/sub").c_str(), 0555), 0);
         const auto r = platz.starte(f.programm, {"text.tex", "sub/benutzer.lst"}, f.antworten);
         EXPECT_EQ(r.code, 0) << r.fehler;
         EXPECT_NE(r.fehler.find(f.meldung), std::string::npos) << r.fehler;
         EXPECT_EQ(platz.lies("sub/benutzer.lst"), "A\n");
-        EXPECT_TRUE(platz.gibt("sub/wortwart.tmp/inhalt"));
+        EXPECT_EQ(dateien_in(platz, "sub"), std::set<std::string>{"benutzer.lst"});
     }
 }
 
@@ -172,7 +182,7 @@ TEST(Zurueckschreiben, FullDiskLeavesTheOldListWhole) {
                                 in_benutzerliste);
     EXPECT_EQ(r.code, 0) << r.fehler;
     EXPECT_TRUE(platz.lies("sub/benutzer.lst") == alt) << "the old list was changed";
-    EXPECT_FALSE(platz.gibt("sub/wortwart.tmp"));
+    EXPECT_EQ(dateien_in(platz, "sub"), std::set<std::string>{"benutzer.lst"});
     EXPECT_NE(r.fehler.find("File sub/benutzer.lst is probably write protected!\n"), std::string::npos) << r.fehler;
 }
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -236,10 +237,13 @@ TEST_F(Rechte, DocumentGoneOrUnreadableBetweenRuns) {
     EXPECT_EQ(platz.lies("kap.old"), "M\x81ller\n");
 }
 
-// In a list directory without write access no list can be replaced: a
-// word taken up for a list there is reported lost and the list stays as it
-// was, while the document is checked and exchanged as usual. Without a
-// supplement list there, a new one is made in the current directory.
+// In a list directory without write access (an installed program) no list
+// can be replaced. The words a user takes up for the standard list go into
+// a supplement list in the user's own data directory, made there once and
+// used by every later run wherever it works; only without a home is the
+// current directory taken. A word for a user list in that directory is
+// reported lost, the list stays as it was, and the document is checked and
+// exchanged as usual.
 TEST_F(Rechte, ListDirectoryWithoutWriteAccess) {
     platz.schreibe("listen/wortweng.erg", "extra\n");
     platz.schreibe("listen/benutzer.lst", "eigen\n");
@@ -248,23 +252,35 @@ TEST_F(Rechte, ListDirectoryWithoutWriteAccess) {
     // zebra for the standard list (the supplement list), gnu for the user list.
     auto r = platz.starte(e2e::englisch, {"doc", "benutzer"}, "a\ns\na\nu\n");
     EXPECT_EQ(r.code, 0) << r.fehler;
-    EXPECT_TRUE(enthaelt(r.fehler, "\nError while writing to the standardlist!\nFile ") &&
-                    enthaelt(r.fehler, "/listen/wortweng.erg is probably write protected!\n"))
-        << r.fehler;
-    EXPECT_TRUE(enthaelt(r.fehler, "/listen/benutzer.lst is probably write protected!\n"))
-        << r.fehler;
+    EXPECT_FALSE(enthaelt(r.fehler, "/listen/wortweng.erg is probably write protected!\n")) << r.fehler;
+    EXPECT_TRUE(enthaelt(r.fehler, "/listen/benutzer.lst is probably write protected!\n")) << r.fehler;
     EXPECT_EQ(platz.lies("listen/wortweng.erg"), "extra\n");
     EXPECT_EQ(platz.lies("listen/benutzer.lst"), "eigen\n");
+    EXPECT_EQ(platz.lies("daten/wortwart/wortweng.erg"), "zebra\n");
     EXPECT_EQ(platz.lies("doc.tex"), "zebra gnu\n");
     EXPECT_TRUE(platz.gibt("doc.old"));
 
-    sperren("listen", 0755);
-    ASSERT_EQ(unlink((platz.pfad() + "/listen/wortweng.erg").c_str()), 0);
-    sperren("listen", 0555);
-    r = platz.starte(e2e::englisch, {"doc"}, "a\n\n");
+    // A document in another folder knows zebra now and takes up gnu.
+    platz.schreibe("anderswo/doc.tex", "zebra gnu\n");
+    r = platz.starte(e2e::englisch, {"anderswo/doc"}, "a\n\n");
     EXPECT_EQ(r.code, 0) << r.fehler;
-    EXPECT_FALSE(platz.gibt("listen/wortweng.erg"));
-    EXPECT_EQ(platz.lies("wortweng.erg"), "zebra\n");
+    EXPECT_EQ(platz.lies("daten/wortwart/wortweng.erg"), "gnu\nzebra\n");
+
+    struct Fall {
+        const char* was;
+        std::map<std::string, std::string> umgebung;
+        std::string liste;
+    };
+    const Fall faelle[] = {
+        {"without XDG_DATA_HOME", {{"XDG_DATA_HOME", ""}}, "heim/.local/share/wortwart/wortweng.erg"},
+        {"without a home", {{"XDG_DATA_HOME", ""}, {"HOME", ""}}, "wortweng.erg"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        r = platz.starte(e2e::englisch, {"doc"}, "a\n\n\n", f.umgebung);
+        EXPECT_EQ(r.code, 0) << r.fehler;
+        EXPECT_EQ(platz.lies(f.liste), "zebra\n");
+    }
 }
 
 // --- Files that are no files --------------------------------------------

@@ -29,13 +29,13 @@ public:
         std::rewind(datei_);
         dup2(fileno(datei_), STDIN_FILENO);
         lseek(STDIN_FILENO, 0, SEEK_SET);
-        ww::eingabe_zuruecksetzen();
+        ww::eingabezustand.reset();
     }
     ~Antworten() {
         dup2(alt_, STDIN_FILENO);
         close(alt_);
         std::fclose(datei_);
-        ww::eingabe_zuruecksetzen();
+        ww::eingabezustand.reset();
     }
     Antworten(const Antworten&) = delete;
     Antworten& operator=(const Antworten&) = delete;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include "driver/lauf.hpp"
 #include "arbeitsverzeichnis.hpp"
 #include "lists/listen.hpp"
+#include "voller_datentraeger.hpp"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +38,27 @@ protected:
         nimm_auf(ww::lauftabellen.aufgenommenspecial, ww::lauftabellen.anzahl_aufgenommenspecial, woerter);
     }
 };
+
+// The files of a directory, by name.
+std::set<std::string> dateien_in(const std::string& verzeichnis) {
+    std::set<std::string> namen;
+    for (const auto& e : fs::directory_iterator(verzeichnis)) namen.insert(e.path().filename().string());
+    return namen;
+}
+
+// A list of 500 entries, larger than the files a full disk lets be written.
+std::string grosse_liste() {
+    std::string alt = "A\n";
+    for (int i = 0; i < 500; ++i) alt += "wort" + std::to_string(1000 + i) + "\n";
+    return alt;
+}
+
+// Whether a writer left a temporary file in the directory.
+bool temporaeres_uebrig(const std::string& verzeichnis) {
+    for (const auto& e : fs::directory_iterator(verzeichnis))
+        if (e.path().filename().string().starts_with("wortwart.tmp")) return true;
+    return false;
+}
 
 struct Fall {
     const char* was;
@@ -73,7 +96,7 @@ TEST_F(Zurueckschreiben, StandardWriterMergesWithoutFolding) {
             EXPECT_EQ(lies(ziel), f.erwartet);
             EXPECT_EQ(lies(anderes), "unberuehrt\n");
             EXPECT_EQ(ww::lauftabellen.anzahl_aufgenommen, 0);
-            EXPECT_FALSE(fs::exists("wortwart.tmp"));
+            EXPECT_FALSE(temporaeres_uebrig("."));
         }
     }
 }
@@ -112,7 +135,7 @@ TEST_F(Zurueckschreiben, UserAndTextWritersFoldIntoClassAndMultiFormEntries) {
                 EXPECT_EQ(ww::lauftabellen.anzahl_aufgenommenspecial, 0);
             }
             EXPECT_EQ(lies(textliste ? "text.lst" : "benutzer.lst"), f.erwartet);
-            EXPECT_FALSE(fs::exists("wortwart.tmp"));
+            EXPECT_FALSE(temporaeres_uebrig("."));
         }
     }
 }
@@ -174,49 +197,59 @@ TEST(Temporaername, ReplacesThePartAfterTheLastSlash) {
     for (const auto& [name, temp] : faelle) EXPECT_EQ(ww::maketempname(name), temp) << name;
 }
 
-TEST_F(Zurueckschreiben, TemporaryFileLiesInTheListsDirectory) {
-    // A leftover temporary file beside the list is replaced; one in the
-    // current directory is not touched.
-    schreibe("listen/wortwart.tmp", "alt\n");
-    schreibe("wortwart.tmp", "fremd\n");
-    benutzerliste("listen/benutzer.lst", "A\n", {"Wort"});
-    testing::internal::CaptureStdout();
-    ww::schreibeaufgenommenspecial();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nWriting words to userlist!\n");
-    EXPECT_EQ(lies("listen/benutzer.lst"), "A\nWort\n");
-    EXPECT_FALSE(fs::exists("listen/wortwart.tmp"));
-    EXPECT_EQ(lies("wortwart.tmp"), "fremd\n");
-}
-
-TEST_F(Zurueckschreiben, FailedRenameKeepsTheListAndDropsTheWords) {
-    // A directory under the temporary name makes the list impossible to
-    // move aside, for root as well. A list that is itself named like the
-    // temporary file is never moved aside, as clearing the way would delete it.
-    struct Ziel {
+TEST_F(Zurueckschreiben, TemporaryFilesHaveNamesOfTheirOwn) {
+    // The new list is made under a name no other file has, beside the
+    // list: leftovers under the program's temporary name, even a directory,
+    // are neither in the way nor touched, a list that is itself named like
+    // one is written as any other, and nothing is left behind.
+    struct Fall {
         const char* liste;
-        const char* sperre;  // directory made under the temporary name, or none
+        const char* liegt_herum;  // a directory made beside the list, or none
     };
-    const Ziel ziele[] = {
+    const Fall faelle[] = {
         {"benutzer.lst", "wortwart.tmp"},
         {"listen/benutzer.lst", "listen/wortwart.tmp"},
         {"andere/wortwart.tmp", nullptr},
     };
-    for (const Ziel z : ziele) {
-        SCOPED_TRACE(z.liste);
+    schreibe("wortwart.tmp.alt", "fremd\n");
+    for (const Fall f : faelle) {
+        SCOPED_TRACE(f.liste);
         ww::alles_zuruecksetzen();
-        if (z.sperre) fs::create_directories(std::string(z.sperre) + "/inhalt");
-        benutzerliste(z.liste, "A\nBaum\xF0\n", {"Baumhaus"});
-        testing::internal::CaptureStderr();
+        if (f.liegt_herum) fs::create_directories(std::string(f.liegt_herum) + "/inhalt");
+        benutzerliste(f.liste, "A\nBaum\xF0\n", {"Baumhaus"});
+        testing::internal::CaptureStdout();
         ww::schreibeaufgenommenspecial();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "\nError while writing to userlist\nFile " + std::string(z.liste) + " is probably write protected!\n");
-        EXPECT_EQ(lies(z.liste), "A\nBaum\xF0\n");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nWriting words to userlist!\n");
+        EXPECT_EQ(lies(f.liste), "A\nBaum,haus\xF6,\xF0,\xA6\n");
         EXPECT_EQ(ww::lauftabellen.anzahl_aufgenommenspecial, 0);
-        EXPECT_EQ(ww::listen.special.datei, nullptr);
-        if (z.sperre) {
-            EXPECT_TRUE(fs::is_directory(std::string(z.sperre) + "/inhalt"));
+        std::string verzeichnis = fs::path(f.liste).parent_path().string();
+        if (verzeichnis.empty()) verzeichnis = ".";
+        std::set<std::string> temporaere;
+        for (const auto& name : dateien_in(verzeichnis))
+            if (name.starts_with("wortwart.tmp") && name != fs::path(f.liste).filename()) temporaere.insert(name);
+        std::set<std::string> erwartet;
+        if (f.liegt_herum) erwartet.insert("wortwart.tmp");
+        if (verzeichnis == ".") erwartet.insert("wortwart.tmp.alt");
+        EXPECT_EQ(temporaere, erwartet);
+        if (f.liegt_herum) {
+            EXPECT_TRUE(fs::is_directory(std::string(f.liegt_herum) + "/inhalt"));
         }
     }
+    EXPECT_EQ(lies("wortwart.tmp.alt"), "fremd\n");
+}
+
+TEST_F(Zurueckschreiben, ListInADirectoryWithoutWriteAccessKeepsItsEntries) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write every directory";
+    benutzerliste("listen/benutzer.lst", "A\n", {"Wort"});
+    chmod("listen", 0555);
+    testing::internal::CaptureStderr();
+    ww::schreibeaufgenommenspecial();
+    chmod("listen", 0755);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "\nError while writing to userlist\nFile listen/benutzer.lst is probably write protected!\n");
+    EXPECT_EQ(lies("listen/benutzer.lst"), "A\n");
+    EXPECT_EQ(ww::lauftabellen.anzahl_aufgenommenspecial, 0);
+    EXPECT_EQ(dateien_in("listen"), std::set<std::string>{"benutzer.lst"});
 }
 
 TEST_F(Zurueckschreiben, FailureMessagesNameEachList) {
@@ -231,20 +264,22 @@ TEST_F(Zurueckschreiben, FailureMessagesNameEachList) {
         {ww::aus, ww::schreibeaufgenommenspecial, "\nError while writing to userlist\n"},
         {ww::aus, ww::schreibeaufgenommenspecial2, "\nError while writing to textliste\n"},
     };
-    fs::create_directory("wortwart.tmp");
+    const std::string alt = grosse_liste();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.erste_zeile);
         ww::alles_zuruecksetzen();
         ww::optionen.superviser = f.superviser;
         ww::dateien.listname = ww::dateien.ergname = ww::dateien.namespecial = ww::dateien.namespecial2 = "liste";
-        schreibe("liste", "A\n");
+        schreibe("liste", alt);
         nimm_auf(ww::lauftabellen.aufgenommen, ww::lauftabellen.anzahl_aufgenommen, {"x"});
         nimm_auf(ww::lauftabellen.aufgenommenspecial, ww::lauftabellen.anzahl_aufgenommenspecial, {"x"});
         nimm_auf(ww::lauftabellen.aufgenommenspecial2, ww::lauftabellen.anzahl_aufgenommenspecial2, {"x"});
-        testing::internal::CaptureStderr();
-        f.schreiber();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), f.erste_zeile + "File liste is probably write protected!\n");
-        EXPECT_EQ(lies("liste"), "A\n");
+        const std::string fehler = testhilfe::bei_vollem_datentraeger(1000, [&] {
+            f.schreiber();
+            return 0;
+        }).fehler;
+        EXPECT_EQ(fehler, f.erste_zeile + "File liste is probably write protected!\n");
+        EXPECT_TRUE(lies("liste") == alt) << "the old list was changed";
     }
 }
 
@@ -280,42 +315,29 @@ TEST_F(Zurueckschreiben, RewrittenListKeepsItsPermissions) {
 }
 
 TEST_F(Zurueckschreiben, FullDiskLeavesTheOldListWhole) {
-    // A child process may write files of 1000 bytes at most; the new list
-    // is larger, so its writing fails part way.
-    std::string alt = "A\n";
-    for (int i = 0; i < 500; ++i) alt += "wort" + std::to_string(1000 + i) + "\n";
+    // The child may write files of 1000 bytes at most; the new list is
+    // larger, so its writing fails part way.
+    const std::string alt = grosse_liste();
     for (const bool text : {false, true}) {
         SCOPED_TRACE(text ? "text list" : "user list");
         ww::alles_zuruecksetzen();
         schreibe("listen/liste.lst", alt);
-        const pid_t kind = fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            std::FILE* fehler = std::freopen("fehler.txt", "w", stderr);
-            if (!fehler) _exit(3);
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit grenze{1000, 1000};
-            setrlimit(RLIMIT_FSIZE, &grenze);
+        const std::string fehler = testhilfe::bei_vollem_datentraeger(1000, [&] {
             if (text) {
                 ww::dateien.namespecial2 = "listen/liste.lst";
                 nimm_auf(ww::lauftabellen.aufgenommenspecial2, ww::lauftabellen.anzahl_aufgenommenspecial2, {"neu"});
                 ww::schreibeaufgenommenspecial2();
-                _exit(ww::lauftabellen.anzahl_aufgenommenspecial2 == 0 ? 0 : 4);
+                return ww::lauftabellen.anzahl_aufgenommenspecial2 == 0 ? 0 : 4;
             }
             ww::dateien.namespecial = "listen/liste.lst";
             nimm_auf(ww::lauftabellen.aufgenommenspecial, ww::lauftabellen.anzahl_aufgenommenspecial, {"neu"});
             ww::schreibeaufgenommenspecial();
-            _exit(ww::lauftabellen.anzahl_aufgenommenspecial == 0 ? 0 : 4);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(kind, &status, 0), kind);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+            return ww::lauftabellen.anzahl_aufgenommenspecial == 0 ? 0 : 4;
+        }).fehler;
         EXPECT_TRUE(lies("listen/liste.lst") == alt) << "the old list was changed";
-        EXPECT_FALSE(fs::exists("listen/wortwart.tmp"));
-        EXPECT_EQ(lies("fehler.txt"), std::string(text ? "\nError while writing to textliste\n"
-                                                       : "\nError while writing to userlist\n") +
-                                          "File listen/liste.lst is probably write protected!\n");
+        EXPECT_EQ(dateien_in("listen"), std::set<std::string>{"liste.lst"});
+        EXPECT_EQ(fehler, std::string(text ? "\nError while writing to textliste\n" : "\nError while writing to userlist\n") +
+                              "File listen/liste.lst is probably write protected!\n");
     }
 }
 
@@ -339,7 +361,6 @@ TEST_F(Zurueckschreiben, RewrittenListIsReloaded) {
     EXPECT_EQ(ww::listen.special.datei, nullptr);
 
     // The supplement list stays a list of plain entries when reloaded.
-    ww::listen.erg.reset(true);
     ww::dateien.ergname = "wortweng.erg";
     schreibe("wortweng.erg", " \n");
     nimm_auf(ww::lauftabellen.aufgenommen, ww::lauftabellen.anzahl_aufgenommen, {"zebra"});

@@ -6,13 +6,14 @@
 #include "driver/lauf.hpp"
 #include "../unit/arbeitsverzeichnis.hpp"
 #include "lists/listen.hpp"
+#include "../unit/voller_datentraeger.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The German texts of the writers, for a list that cannot be moved aside
-// (a directory stands under the temporary name) and one that is gone.
+// The German texts of the writers, for a list that cannot be rewritten
+// (the disk is full) and one that is gone.
 class ZurueckschreibenDeutsch : public ImArbeitsverzeichnis {};
 
 TEST_F(ZurueckschreibenDeutsch, MessagesOfEveryWriter) {
@@ -31,8 +32,9 @@ TEST_F(ZurueckschreibenDeutsch, MessagesOfEveryWriter) {
         {ww::aus, ww::schreibeaufgenommenspecial2, "\nSchreibe die aufgenommenen W\x94rter in die Textliste!\n",
          "\nFehler beim Schreiben in Textliste\n"},
     };
-    fs::create_directory("wortwart.tmp");
-    std::ofstream("liste") << "A\n";
+    std::string alt = "A\n";
+    for (int i = 0; i < 500; ++i) alt += "wort" + std::to_string(1000 + i) + "\n";
+    std::ofstream("liste") << alt;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.erste_zeile);
         ww::alles_zuruecksetzen();
@@ -40,12 +42,12 @@ TEST_F(ZurueckschreibenDeutsch, MessagesOfEveryWriter) {
         ww::dateien.listname = ww::dateien.ergname = ww::dateien.namespecial = ww::dateien.namespecial2 = "liste";
         ww::lauftabellen.anzahl_aufgenommen = ww::lauftabellen.anzahl_aufgenommenspecial =
             ww::lauftabellen.anzahl_aufgenommenspecial2 = 1;
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        f.schreiber();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  f.erste_zeile + "Datei liste m\x94glicherweise schreibgesch\x81tzt!\n");
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), f.start);
+        const auto r = testhilfe::bei_vollem_datentraeger(1000, [&] {
+            f.schreiber();
+            return 0;
+        });
+        EXPECT_EQ(r.fehler, f.erste_zeile + "Datei liste m\x94glicherweise schreibgesch\x81tzt!\n");
+        EXPECT_EQ(r.aus, f.start);
     }
 }
 
