@@ -441,15 +441,63 @@ void kodierung_zurueck(int slot) {
     kodierung.rekur_warteschlange[slot].clear();
 }
 
+std::size_t roh_lesen(std::FILE* ein, char* puffer, std::size_t max) {
+    // fgets ends what it read with a zero byte, and a zero byte may be data
+    // as well. So the buffer is filled with line feeds first: the first line
+    // feed in it is either the line's own, followed by fgets's zero byte, or
+    // the first filler, right after that zero byte.
+    std::memset(puffer, '\n', max + 3);
+    if (max == 0 || !std::fgets(puffer, static_cast<int>(max + 1), ein)) return 0;
+    const auto j = static_cast<std::size_t>(static_cast<const char*>(std::memchr(puffer, '\n', max + 3)) - puffer);
+    return puffer[j + 1] == '\0' ? j + 1 : j - 1;
+}
+
+bool schlicht(std::string_view text) {
+    constexpr std::uint64_t einsen = 0x0101010101010101u;
+    constexpr std::uint64_t hohe = 0x8080808080808080u;
+    // A byte of x is zero where (x - 0x01..) & ~x has its high bit.
+    auto null_byte = [](std::uint64_t x) { return (x - einsen) & ~x & hohe; };
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, text.data() + i, 8);
+        if ((x & hohe) | null_byte(x ^ (einsen * platzhalter)) | null_byte(x ^ (einsen * wegfall))) return false;
+    }
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80 || c == platzhalter || c == wegfall) return false;
+    }
+    return true;
+}
+
 void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
     static const Tabellen& t = tabellen();
     std::vector<Original>& originale = kodierung.neue_originale;
     originale.clear();
     max = std::min(max, maxzeile);
+    // Most lines are plain ASCII: read as bytes, they are done. A line with
+    // more is converted from these bytes on, and read on from the file
+    // where a character is not complete yet or there is room left.
+    char roh[maxzeile + 3];
+    const std::size_t gelesen = roh_lesen(ein, roh, max);
+    if (schlicht({roh, gelesen})) {
+        neu.assign(roh, gelesen);
+        return;
+    }
+    std::size_t r = 0;
+    bool aus_puffer = false;  // the byte read last came from roh
+    auto naechstes = [&]() -> int {
+        aus_puffer = r < gelesen;
+        return aus_puffer ? static_cast<unsigned char>(roh[r++]) : getc_unlocked(ein);
+    };
+    auto zurueck = [&](int d) {
+        if (aus_puffer) --r;
+        else std::ungetc(d, ein);
+    };
     char zeile[maxzeile];
     std::size_t n = 0;
     while (n < max) {
-        const int c = getc_unlocked(ein);
+        const int c = naechstes();
         if (c == EOF) break;
         if (c < 0x80) {
             if (c == platzhalter || c == wegfall) {
@@ -468,9 +516,9 @@ void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
         Original anzahl = 1;
         bool gueltig = folge_beginnt(static_cast<unsigned char>(c), offen, wert, unten, oben);
         while (gueltig && offen > 0) {
-            const int d = getc_unlocked(ein);
+            const int d = naechstes();
             if (d == EOF || d < unten || d > oben) {
-                if (d != EOF) std::ungetc(d, ein);
+                if (d != EOF) zurueck(d);
                 gueltig = false;
                 break;
             }

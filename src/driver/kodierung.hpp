@@ -104,6 +104,14 @@ void kodierung_oeffnen(std::FILE* ein, bool hauptquelle);
 void kodierung_sichern(int slot);
 void kodierung_zurueck(int slot);
 
+// Reads up to max bytes (at most maxzeile) of a line, up to and including a
+// line feed, into puffer, which holds max + 3 bytes; returns how many were
+// read. Every byte is data, zero bytes too.
+std::size_t roh_lesen(std::FILE* ein, char* puffer, std::size_t max);
+// True when the text holds only ASCII bytes and no placeholder or drop
+// byte: in a file of any encoding such a text reads and writes as it stands.
+bool schlicht(std::string_view text);
+
 // Reads a line of a UTF-8 file into neu in code page 850 form: up to and
 // including a line feed, at most max (and maxzeile) bytes, never cutting a
 // character.

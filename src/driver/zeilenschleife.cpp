@@ -3,6 +3,7 @@
 // handlers, and writes each finished line to the output.
 #include "driver/zeilenschleife.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "correction/korrektur.hpp"
@@ -15,6 +16,7 @@
 #include "messages/texte_driver.hpp"
 #include "platform/ausgabe.hpp"
 #include "platform/eingabe.hpp"
+#include "platform/signale.hpp"
 #include "scanner/scanner.hpp"
 
 namespace ww {
@@ -119,16 +121,8 @@ void stueck_lesen(std::string& neu, std::size_t max) {
         utf8_zeile_lesen(dateien.ein, neu, max);
         return;
     }
-    std::FILE* ein = dateien.ein;
-    char puffer[maxzeile];
-    std::size_t n = 0;
-    while (n < max) {
-        const int c = getc_unlocked(ein);
-        if (c == EOF) break;
-        puffer[n++] = static_cast<char>(c);
-        if (c == '\n') break;
-    }
-    neu.assign(puffer, n);
+    char puffer[maxzeile + 3];
+    neu.assign(puffer, roh_lesen(dateien.ein, puffer, std::min(max, maxzeile)));
     if (einbyte(kodierung.art)) einbyte_umsetzen(neu);
 }
 
@@ -204,8 +198,8 @@ void schreiben() {
         fertig.swap(uebersetzt);
     }
     // A file that is not code page 850 is written in its own encoding
-    // again, its placeholders as read.
-    if (kodierung.art != Dateikodierung::cp850) fertig = datei_ausgabe(fertig);
+    // again, its placeholders as read; plain ASCII text is the same in all.
+    if (kodierung.art != Dateikodierung::cp850 && !schlicht(fertig)) fertig = datei_ausgabe(fertig);
     if (!fertig.empty() && dateien.aus &&
         std::fwrite(fertig.data(), 1, fertig.size(), dateien.aus) != fertig.size())
         zeilen.schreibfehler = true;
@@ -220,7 +214,9 @@ void schreiben() {
             zurueck_zur_umgebung();
         }
         verarbeiten();
-        if (korrektur.abgebrochen == an) rest_kopieren();
+        // Ctrl-C, the termination signal or a hang-up end the run as a
+        // quit does, also where no question waits (batch and check mode).
+        if (korrektur.abgebrochen == an || abbruchsignal()) rest_kopieren();
         if (verschachtelung.changeinput == an) changeeingabe();
         if (deutsche_fassung()) tastentest();
     }

@@ -106,6 +106,58 @@ TEST_F(Utf8, ChunksCountCodePage850BytesAndNeverSplitACharacter) {
     EXPECT_EQ(alle_zeilen(), erwartet);
 }
 
+TEST_F(Utf8, LinesAreReadWholeWithZeroBytesAndCharactersAcrossTheByteLimit) {
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        std::size_t max;
+        std::vector<std::string> bytes;   // as read (code page 850 files)
+        std::vector<std::string> utf8;    // in code page 850 form (UTF-8 files)
+    };
+    const std::string a248(248, 'a');
+    const std::vector<Fall> faelle = {
+        {"zero bytes are data", std::string("a\0b\n\0\nc", 7), 249,
+         {std::string("a\0b\n", 4), std::string("\0\n", 2), "c"}, {std::string("a\0b\n", 4), std::string("\0\n", 2), "c"}},
+        {"a zero byte last", std::string("ab\0", 3), 249, {std::string("ab\0", 3)}, {std::string("ab\0", 3)}},
+        {"empty lines", "\n\n", 249, {"\n", "\n"}, {"\n", "\n"}},
+        {"the limit, then its line feed", std::string(249, 'x') + "\n", 249, {std::string(249, 'x'), "\n"},
+         {std::string(249, 'x'), "\n"}},
+        {"a smaller limit", "abcdef\n", 4, {"abcd", "ef\n"}, {"abcd", "ef\n"}},
+        {"a character across the limit", a248 + "\xC3\xBC" "b\n", 249, {a248 + "\xC3", "\xBC" "b\n"},
+         {a248 + "\x81", "b\n"}},
+        {"a character across the limit, nothing after it", a248 + "\xC3\xBC", 249, {a248 + "\xC3", "\xBC"},
+         {a248 + "\x81"}},
+        {"a placeholder byte in ASCII", "a\x1A" "b\n", 249, {"a\x1A" "b\n"}, {"a\x1A" "b\n"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::FILE* datei = mit_inhalt(f.inhalt);
+        std::vector<std::string> bytes;
+        char puffer[ww::maxzeile + 3];
+        for (std::size_t n; (n = ww::roh_lesen(datei, puffer, f.max)) > 0;) bytes.emplace_back(puffer, n);
+        EXPECT_EQ(bytes, f.bytes);
+        std::rewind(datei);
+        std::vector<std::string> utf8;
+        for (std::string zeile; ww::utf8_zeile_lesen(datei, zeile, f.max), !zeile.empty();) utf8.push_back(zeile);
+        EXPECT_EQ(utf8, f.utf8);
+        std::fclose(datei);
+    }
+}
+
+TEST_F(Utf8, OnlyASCIIWithoutControlBytesOfTheConversionIsPlain) {
+    // Each byte that matters, at every place of an eight-byte word and in the tail.
+    EXPECT_TRUE(ww::schlicht(""));
+    EXPECT_TRUE(ww::schlicht(std::string("\x7F\x1B\x1E\x19\0 plain text, longer than 8", 32)));
+    for (const char c : {'\x1A', '\x1F', '\x80', '\xFF', '\xC3'}) {
+        for (std::size_t wo = 0; wo < 21; ++wo) {
+            SCOPED_TRACE(wo);
+            std::string text(21, 'a');
+            text[wo] = c;
+            EXPECT_FALSE(ww::schlicht(text));
+        }
+    }
+}
+
 TEST_F(Utf8, ACodePage850FileIsReadAndWrittenAsEver) {
     const std::string text = "Gr\x94\xE1" "e \x1A\x1F\n" + std::string(300, '\x81') + "\n";
     oeffnen(text);
