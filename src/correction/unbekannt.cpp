@@ -127,7 +127,7 @@ void ueberschrift(int art) {
 // its characters, then an empty line.
 void naechste_zeile_zeigen() {
     std::FILE* ein = dateien.ein;
-    if (kodierung.utf8) {
+    if (kodierung.art == Dateikodierung::utf8) {
         stdout_utf8_schreiben(utf8_vorschau(ein, vorschau_bytes));
         stdout_schreiben("\n");
         return;
@@ -148,7 +148,7 @@ void naechste_zeile_zeigen() {
         // first: then the line is shown whole.
         if (vorschau.back() == '\n' || static_cast<long>(vorschau.size()) == vorschau_bytes) vorschau.back() = '\n';
         else vorschau += '\n';
-        stdout_schreiben(vorschau);
+        dateitext_zeigen(vorschau);
     }
     stdout_schreiben("\n");
 }
@@ -262,11 +262,7 @@ void unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, in
         std::fputc('\n', dateien.prueffile);
         zeilen.fertig += quelltext;
     } else if (optionen.batchmode == an) {
-        if (kodierung.haupt_utf8)
-            stdout_utf8_printf(bericht(texte::batch_unbekannt).c_str(), dateien.Name_eingabe.c_str(),
-                               static_cast<int>(zeilen.zeile), bericht(scanner.wort).c_str());
-        else
-            stdout_printf(texte::batch_unbekannt, dateien.Name_eingabe.c_str(), static_cast<int>(zeilen.zeile), scanner.wort);
+        batchzeile(texte::batch_unbekannt, dateien.Name_eingabe, static_cast<int>(zeilen.zeile), scanner.wort);
         zeilen.fertig += quelltext;
     } else {
         // After quit every further word of the line is ignored unasked.
@@ -373,7 +369,8 @@ std::string korrigieren() {
             // Drop the line feed, or the last byte of an overlong line; a
             // line that the end of input cut short loses nothing.
             if (korrektur_text.back() == '\n' || korrektur_text.size() == korrektur_bytes) korrektur_text.pop_back();
-            korrektur_text = getippt_umwandeln(korrektur_text, eingabe_ist_terminal());
+            // A terminal in a UTF-8 locale has converted the text already.
+            korrektur_text = getippt_umwandeln(korrektur_text, eingabe_ist_terminal() && utf8_terminal());
         }
     } else if (antwort >= 'a') {
         gelesen = true;

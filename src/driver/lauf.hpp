@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/sperre.hpp"
+
 namespace ww {
 
 // Flags hold -1 for on and 0 for off; every test compares with these values.
@@ -49,6 +51,7 @@ struct Dateien {
     std::FILE* prueffile = nullptr;  // check file of /c
     std::FILE* logfile = nullptr;    // wortwart.log
     std::string pruefname;           // the check file's name as given
+    Dateisperre quellsperre;         // held on the current input while it is checked
     void reset() { *this = Dateien{}; }
 };
 
@@ -76,6 +79,7 @@ struct Verschachtelung {
     std::int32_t rekurzeile[maxrekur + 1] = {};
     bool rekurzeile_offen[maxrekur + 1] = {};
     bool rekurschreibfehler[maxrekur + 1] = {};
+    Dateisperre rekursperre[maxrekur + 1];
     std::string dummyname;
     bool name_abgeschnitten = false;  // the name ran on past the end of its input chunk
     int changeinput = aus;

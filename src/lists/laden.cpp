@@ -183,6 +183,8 @@ void ergliste_laden(const std::string& verzeichnis) {
 
 void leseposspecial(const std::string& name, std::FILE* datei, Wortliste& liste) {
     if (name.empty()) return;
+    if (abbild_laden(name, datei, liste)) return;
+    const Dateistand vorher = dateistand(datei);
     if (std::fseek(datei, 0, SEEK_END) != 0) fehler(1, name);
     const long laenge = std::ftell(datei);
     if (laenge < 0) fehler(1, name);
@@ -208,6 +210,9 @@ void leseposspecial(const std::string& name, std::FILE* datei, Wortliste& liste)
     if (gelesen < l) liste.listmem.resize(gelesen + 1);
     liste.listmem.back() = '\0';
     liste_indizieren(liste);
+    // What the compiled form of this list will record; nothing when the
+    // file changed while it was read.
+    liste.quelle = dateistand(datei) == vorher ? vorher : Dateistand{};
 }
 
 void anlegen() { platzhalterliste_anlegen(dateien.namespecial, listen.special, listen.writebenutzer); }

@@ -153,6 +153,13 @@ void stdout_utf8_schreiben(std::string_view text) {
     if (!stdout_roh(text)) stdout_kaputt = true;
 }
 
+void stdout_bytes_schreiben(std::string_view text) {
+    if (stdout_kaputt || text.empty()) return;
+    if (!stdout_roh(text)) stdout_kaputt = true;
+}
+
+bool stdout_ist_terminal() { return isatty(fileno(stdout)) != 0; }
+
 void stdout_utf8_printf(const char* format, ...) {
     std::va_list argumente;
     va_start(argumente, format);

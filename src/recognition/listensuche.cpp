@@ -95,10 +95,10 @@ int mehrformeintrag(const char* e, const char* w) {
 // The length of entry i: it ends at the zero bytes before the next entry
 // (or before the buffer's closing zero), which spares a scan of its bytes.
 std::size_t eintragslaenge(const Wortliste& liste, std::int32_t i) {
-    const char* mem = liste.listmem.data();
-    const auto anfang = static_cast<std::size_t>(liste.datpoint[static_cast<std::size_t>(i)]);
-    std::size_t ende = i + 1 < liste.anzahl ? static_cast<std::size_t>(liste.datpoint[static_cast<std::size_t>(i) + 1])
-                                            : liste.listmem.size() - 1;
+    const char* mem = liste.text();
+    const std::int32_t* offsets = liste.offsets();
+    const auto anfang = static_cast<std::size_t>(offsets[i]);
+    std::size_t ende = i + 1 < liste.anzahl ? static_cast<std::size_t>(offsets[i + 1]) : liste.textgroesse() - 1;
     while (ende > anfang && mem[ende - 1] == '\0') --ende;
     return ende - anfang;
 }
