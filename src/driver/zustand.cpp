@@ -4,6 +4,7 @@
 #include "driver/kodierung.hpp"
 #include "driver/konsole.hpp"
 #include "driver/lauf.hpp"
+#include "driver/pipebetrieb.hpp"
 #include "lists/listen.hpp"
 #include "platform/eingabe.hpp"
 #include "recognition/erkennung.hpp"
@@ -21,6 +22,7 @@ void alles_zuruecksetzen() {
     dateien.reset();
     zeilen.reset();
     verschachtelung.reset();
+    sitzung.reset();
     kodierung.reset();
     listen.reset();
     lauftabellen.reset();

@@ -6,6 +6,7 @@
 
 #include "correction/korrektur.hpp"
 #include "driver/lauf.hpp"
+#include "driver/pipebetrieb.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/alphabet.hpp"
 #include "scanner/scanner.hpp"
@@ -122,9 +123,11 @@ void kontrolle(std::string& text) {
         if (s.anfang == text.size()) break;
         const std::size_t laenge = s.ende - s.anfang;
 
-        if (scanner.wort[0] == '\0') {
-            // No letter in the span (a lone \- or a quote sequence): copied as it is.
+        if (scanner.wort[0] == '\0' || ungeprueft(text, s.anfang, s.ende, scanner.wort)) {
+            // No letter in the span (a lone \- or a quote sequence), or an
+            // option or unit rather than prose: copied as it is.
             zeilen.fertig.append(text, s.anfang, laenge);
+            scanner.wort[0] = '\0';
         } else if (s.unbekanntes_symbol) {
             // Reported without a lookup, and without proposals.
             const int vorher = optionen.vorschlaege;
@@ -139,6 +142,10 @@ void kontrolle(std::string& text) {
             erkennung.Rest[0] = '\0';
             if (such(scanner.wort) == 0) {
                 zeilen.fertig.append(text, s.anfang, laenge);
+                // A client of the pipe hears of every word, known ones too;
+                // a compound leaves its last part in Gefunden.
+                if (optionen.pipemodus == an)
+                    pipe_bekannt(text, s.anfang, s.ende, erkennung.Gefunden[0][0] != '\0');
                 scanner.wort[0] = '\0';
             } else {
                 // Recognition may have lowered the first letter; the user sees it as written.

@@ -336,6 +336,7 @@ void backslash() {
         if (inline_verbatim(name, p, ende)) return;
         zeilen.fertig.append(linein, p, ende - p);
         zeilen.point = ende;
+        if (name == "begin" || name == "end") umgebungsname();
         schluesselwoerter();
         return;
     }

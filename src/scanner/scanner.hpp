@@ -34,6 +34,15 @@ struct Wortspanne {
 };
 Wortspanne wort_schneiden(const std::string& text, std::size_t pos, bool gtex);
 
+// Names and settings in running text that are not looked up. umgebungsname,
+// after the control word \begin or \end with point behind it, copies a
+// following {name} to fertig and moves point past it (true), or leaves
+// everything as it is (false). ungeprueft tells whether the word wort,
+// whose span in text runs from anfang to ende, is a key or a value of a
+// key=value list or the unit of a number.
+bool umgebungsname();
+bool ungeprueft(const std::string& text, std::size_t anfang, std::size_t ende, std::string_view wort);
+
 // Markup handlers, entered with point on a backslash, dollar or percent sign.
 void backslash();
 void dollar();

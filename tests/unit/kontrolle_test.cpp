@@ -152,6 +152,33 @@ TEST_F(Kontrolle, CompoundsAreAnalysedUnlessEnglishWithoutGermanNotations) {
     }
 }
 
+// Keys and values of key=value lists and the unit of a number are passed
+// over; list items without an equals sign and prose around them are checked.
+// Every word here is unknown, so what is reported is what was looked up.
+TEST_F(Kontrolle, OptionsAndUnitsAreNotLookedUp) {
+    struct Fall { std::string text; const char* gemeldet; };
+    const Fall faelle[] = {
+        {"[width=150mm]", ""},
+        {"{colorlinks=true, linkcolor=darkblue}", ""},
+        {"[key = value, other= x]", ""},                   // blanks around the sign
+        {"colback=red!5!white,", ""},                      // one value made of several runs
+        {"[draft, width=3cm, final]", "draft\nfinal\n"},  // items without a sign are checked
+        {"opt=val prose after", "prose\nafter\n"},        // the value ends at a blank
+        {"[a=b][plain]", "plain\n"},
+        {"{title=x} {Mehr}", "Mehr\n"},
+        {"12pt 0.5em -3cm 1fill 10mm", ""},
+        {"12 pt", "pt\n"},                                 // not joined to the number
+        {"3rd 64bit a4paper pt", "rd\nbit\npaper\npt\n"},   // only units follow a number
+        {"12PT", "PT\n"},
+        {"Ost\"=West", "Ost\nWest\n"},                     // German TeX hyphen, not an option
+        {"xy\0=yz"s, "xy\n"},                             // a zero byte is no blank
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(pruefe(f.text), f.gemeldet);
+    }
+}
+
 TEST_F(Kontrolle, ProposalSettingSurvivesAnUnknownAccent) {
     for (const int vorschlaege : {ww::an, ww::aus}) {
         ww::optionen.vorschlaege = vorschlaege;

@@ -134,14 +134,14 @@ TEST_F(Markup, KeywordScan) {
     // CR LF line ends, an empty line, and a last line without a line end
     schluesselwoerter("itemize\r\nfigure\r\n\r\nhtbp\r\nitem\r\nend\r\nvdots\r\nroman\r\nmathrm");
     const std::vector<Fall> faelle = {
-        {"keyword with its brace", "\\begin{itemize}", "", vorher + "\\begin{itemize", 14},
-        {"several in a row", "\\begin{figure}[htbp] Bild", "", vorher + "\\begin{figure}[htbp", 19},
-        {"keyword followed by a letter", "\\begin{itemizex}", "", vorher + "\\begin", 6},
-        {"case sensitive", "\\begin{Itemize}", "", vorher + "\\begin", 6},
+        {"keyword with its brace", "\\x{itemize}", "", vorher + "\\x{itemize", 10},
+        {"several in a row", "\\x{figure}[htbp] Bild", "", vorher + "\\x{figure}[htbp", 15},
+        {"keyword followed by a letter", "\\x{itemizex}", "", vorher + "\\x", 2},
+        {"case sensitive", "\\x{Itemize}", "", vorher + "\\x", 2},
         {"no keyword: title is text", "\\section{Einleitung}", "", vorher + "\\section", 8},
-        {"keyword at very end of text", "\\begin itemize", "", vorher + "\\begin itemize", 14},
+        {"keyword at very end of text", "\\x itemize", "", vorher + "\\x itemize", 10},
         // markup between the command and the next letters ends the scan
-        {"no keyword across a backslash", "\\begin{itemize}\\item Text", "", vorher + "\\begin{itemize", 14},
+        {"no keyword across a backslash", "\\x{itemize}\\item Text", "", vorher + "\\x{itemize", 10},
         {"no keyword across a dollar", "\\qquad$\\vdots$", "", vorher + "\\qquad", 6},
         {"a keyword, then none across a dollar", "\\mathrm| & roman & $\\mathrm{x}$", "", vorher + "\\mathrm| & roman", 16},
         {"no keyword across a percent sign", "\\x %itemize", "", vorher + "\\x", 2},
@@ -161,8 +161,36 @@ TEST_F(Markup, KeywordScan) {
 TEST_F(Markup, EmptyKeywordAreaPassesNothing) {
     for (const std::string datei : {"", "\r\n\r\n"}) {
         schluesselwoerter(datei);
-        starte("\\begin{itemize}", ww::backslash);
-        pruefe({"", "", "", vorher + "\\begin", 6});
+        starte("\\x{itemize}", ww::backslash);
+        pruefe({"", "", "", vorher + "\\x", 2});
+    }
+}
+
+// The name in braces after \begin and \end is passed over whatever it is;
+// keywords after it are scanned as after any control word, and the
+// command table still comes first.
+TEST_F(Markup, EnvironmentNameIsPassedOver) {
+    schluesselwoerter("htbp\r\n");
+    befehle({{"\\begin{verbatim}", "\\end{verbatim}"}});
+    const std::vector<Fall> faelle = {
+        {"unknown name", "\\begin{symbols} Text", "", vorher + "\\begin{symbols}", 15},
+        {"end", "\\end{lscommand}.", "", vorher + "\\end{lscommand}", 15},
+        {"starred name with digits", "\\begin{align2*}", "", vorher + "\\begin{align2*}", 15},
+        {"blank before the brace", "\\begin {Xy}", "", vorher + "\\begin {Xy}", 11},
+        {"keywords after the name", "\\begin{figure}[htbp] Bild", "", vorher + "\\begin{figure}[htbp", 19},
+        {"options after the name are text", "\\begin{box}[width=3cm]", "", vorher + "\\begin{box}", 11},
+        {"command table first", "\\begin{verbatim}x\\end{verbatim}", "", "\\begin{verbatim}x\\end{verbatim}", 31},
+        {"no closing brace: text", "\\begin{symbols", "", vorher + "\\begin", 6},
+        {"empty braces: text", "\\begin{}", "", vorher + "\\begin", 6},
+        {"markup in the braces: text", "\\begin{a\\b}", "", vorher + "\\begin", 6},
+        {"bracket first: text", "\\begin[x]{name}", "", vorher + "\\begin", 6},
+        {"other commands: text", "\\beginx{name}", "", vorher + "\\beginx", 7},
+        {"a title is text", "\\section{symbols}", "", vorher + "\\section", 8},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        starte(f.zeile, ww::backslash);
+        pruefe(f);
     }
 }
 

@@ -1,0 +1,75 @@
+// Names and settings that stand in running text but are not prose, so they
+// are passed over instead of being looked up: the environment name after
+// \begin and \end, the keys and values of key=value option lists, and the
+// unit after a number. Most false alarms on real documents were of these
+// kinds, and a typo in them shows in the typeset document anyway (an
+// unknown environment or key stops the run of TeX).
+#include <string>
+#include <string_view>
+
+#include "driver/lauf.hpp"
+#include "scanner/scanner.hpp"
+
+namespace ww {
+
+namespace {
+
+bool ist_leer(char c) { return c == ' ' || c == '\t'; }
+
+// Bytes that end a value or a list item of an option list.
+bool ist_trenner(char c) {
+    return std::string_view(",;[]{}()=\r\n").find(c) != std::string_view::npos || c == '\0';
+}
+
+bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// The units of TeX lengths, written after a number: 12pt, 0.5em, -3cm, 1fill.
+bool ist_einheit(std::string_view wort) {
+    static constexpr std::string_view einheiten[] = {"pt", "pc", "in", "bp", "cm", "mm", "dd", "cc", "sp",
+                                                      "ex", "em", "mu", "px", "nd", "nc", "fil", "fill", "filll"};
+    for (const std::string_view e : einheiten)
+        if (wort == e) return true;
+    return false;
+}
+
+}  // namespace
+
+bool umgebungsname() {
+    const std::string& linein = zeilen.linein;
+    std::size_t p = zeilen.point;
+    while (p < linein.size() && ist_leer(linein[p])) ++p;
+    if (p >= linein.size() || linein[p] != '{') return false;
+    std::size_t ende = p + 1;
+    // A name holds no markup; without its closing brace on the line the
+    // text stays running text, as before.
+    while (ende < linein.size() && std::string_view("{}\\$%\r\n").find(linein[ende]) == std::string_view::npos &&
+           linein[ende] != '\0')
+        ++ende;
+    if (ende >= linein.size() || linein[ende] != '}' || ende == p + 1) return false;
+    ++ende;
+    zeilen.fertig.append(linein, zeilen.point, ende - zeilen.point);
+    zeilen.point = ende;
+    return true;
+}
+
+bool ungeprueft(const std::string& text, std::size_t anfang, std::size_t ende, std::string_view wort) {
+    // A unit right after the digit of a number.
+    if (anfang > 0 && ist_ziffer(text[anfang - 1]) && ist_einheit(wort)) return true;
+
+    // A key: an equals sign follows, blanks between allowed.
+    std::size_t nach = ende;
+    while (nach < text.size() && ist_leer(text[nach])) ++nach;
+    if (nach < text.size() && text[nach] == '=') return true;
+
+    // A value: the word belongs to the run of non-blank bytes that follows
+    // an equals sign (blanks right after the sign allowed), as in
+    // "linkcolor=blue" or "colback = red!5!white". A list item without an
+    // equals sign, and prose after the value, is checked.
+    std::size_t vor = anfang;
+    while (vor > 0 && !ist_leer(text[vor - 1]) && !ist_trenner(text[vor - 1])) --vor;
+    while (vor > 0 && ist_leer(text[vor - 1])) --vor;
+    // German TeX writes a hyphen that allows other breaks as "= (Ost"=West).
+    return vor > 0 && text[vor - 1] == '=' && !(vor > 1 && text[vor - 2] == '"');
+}
+
+}  // namespace ww
