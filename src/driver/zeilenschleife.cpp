@@ -16,6 +16,7 @@
 #include "messages/texte_driver.hpp"
 #include "platform/ausgabe.hpp"
 #include "platform/eingabe.hpp"
+#include "platform/signale.hpp"
 #include "scanner/scanner.hpp"
 
 namespace ww {
@@ -223,7 +224,9 @@ void schreiben() {
             zurueck_zur_umgebung();
         }
         verarbeiten();
-        if (korrektur.abgebrochen == an) rest_kopieren();
+        // Ctrl-C, the termination signal or a hang-up end the run as a
+        // quit does, also where no question waits (batch and check mode).
+        if (korrektur.abgebrochen == an || abbruchsignal()) rest_kopieren();
         if (verschachtelung.changeinput == an) changeeingabe();
         if (deutsche_fassung()) tastentest();
     }
