@@ -57,6 +57,16 @@ struct Wortliste {
     const std::int32_t* offsets() const { return abbild ? abbild_offsets : datpoint.data(); }
     std::size_t textgroesse() const { return abbild ? static_cast<std::size_t>(filesize) : listmem.size(); }
     const char* eintrag(std::int32_t i) const { return text() + offsets()[i]; }
+    // The length of entry i: it ends at the zero bytes before the next entry
+    // (or before the buffer's closing zero), which spares a scan of its bytes.
+    std::size_t laenge(std::int32_t i) const {
+        const char* mem = text();
+        const std::int32_t* o = offsets();
+        const auto anfang = static_cast<std::size_t>(o[i]);
+        std::size_t ende = i + 1 < anzahl ? static_cast<std::size_t>(o[i + 1]) : textgroesse() - 1;
+        while (ende > anfang && mem[ende - 1] == '\0') --ende;
+        return ende - anfang;
+    }
 };
 
 // A list whose entries are all compared as plain words, whatever byte ends them.
