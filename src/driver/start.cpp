@@ -17,6 +17,7 @@
 #include "platform/ausgabe.hpp"
 #include "platform/austausch.hpp"
 #include "platform/dateien.hpp"
+#include "platform/signale.hpp"
 
 namespace ww {
 
@@ -243,6 +244,9 @@ void listen_einrichten() {
     if (erstes == "--version") versionsangabe();
     if (erstes == "-v" || erstes == "-vv") pipe_version();
     if (erstes == "-a") pipe_start(argc, argv);
+    // A pipe session changes no file and ends by the default action of a
+    // signal; a run on a document ends as after a quit.
+    abbruchsignale_einrichten();
 
     if (!deutsche_fassung()) stdout_ungepuffert();
     stdout_printf(texte::versionszeile, texte::version);

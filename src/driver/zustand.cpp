@@ -7,6 +7,7 @@
 #include "driver/pipebetrieb.hpp"
 #include "lists/listen.hpp"
 #include "platform/eingabe.hpp"
+#include "platform/signale.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/scanner.hpp"
 
@@ -33,6 +34,7 @@ void alles_zuruecksetzen() {
     endezustand.reset();
     konsolenzustand.reset();
     eingabezustand.reset();
+    abbruchsignal_zuruecksetzen();
 }
 
 }  // namespace ww

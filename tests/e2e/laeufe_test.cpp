@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -12,7 +13,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include <csignal>
+
 #include "helfer.hpp"
+#include "terminal.hpp"
 
 namespace fs = std::filesystem;
 
@@ -290,6 +294,115 @@ TEST(Unterbrochen, AnExchangeCutShortIsFinishedAtTheNextStart) {
         EXPECT_EQ(platz.lies("kap/doc.tex"), f.quelle_danach);
         EXPECT_EQ(platz.lies("kap/doc.old"), f.alt_danach);
         EXPECT_FALSE(platz.gibt("kap/doc.old.wortwart-Zx81Qa"));
+    }
+}
+
+// A document with three unknown words: the first is taken up, the second
+// corrected, and at the question about the third the run is interrupted.
+// The run ends as a quit does: the decisions made are in the document and
+// the list, the rest is copied unchanged, the files are exchanged, the log
+// holds the decisions, and the exit code is 1.
+const std::string unterbrochen_quelle = "qza qzb qzc\nlist\n";
+const std::string unterbrochen_ergebnis = "qza list qzc\nlist\n";
+
+void unterbrochen_pruefen(const e2e::Arbeitsplatz& platz) {
+    EXPECT_EQ(platz.lies("doc.tex"), unterbrochen_ergebnis);
+    EXPECT_EQ(platz.lies("doc.old"), unterbrochen_quelle);
+    EXPECT_EQ(platz.lies("listen/wortweng.erg"), "qza\n");
+    const std::string log = platz.lies("wortwart.log");
+    EXPECT_TRUE(enthaelt(log, "'qza' is unknown!") && enthaelt(log, "'qzb' is unknown!") && enthaelt(log, "list"))
+        << log;
+    std::set<std::string> namen;
+    for (const auto& e : fs::directory_iterator(platz.pfad())) namen.insert(e.path().filename().string());
+    EXPECT_EQ(namen, (std::set<std::string>{"doc.tex", "doc.old", "listen", "wortwart.log"}));
+}
+
+TEST(Signal, AtAQuestionTheRunEndsAsAQuitDoes) {
+    for (const int nummer : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(nummer));
+        e2e::Arbeitsplatz platz;
+        platz.schreibe_listen(e2e::minimal_listen(true, "list\n"));
+        platz.schreibe("doc.tex", unterbrochen_quelle);
+        auto lauf = platz.starte_im_hintergrund(e2e::englisch, {"doc", "/v"});
+        ASSERT_TRUE(lauf.warte_auf("(q)uit?")) << lauf.bisher();
+        lauf.tippe("a\n");
+        ASSERT_TRUE(lauf.warte_auf("(q)uit?")) << lauf.bisher();
+        lauf.tippe("c\n\nlist\n");
+        ASSERT_TRUE(lauf.warte_auf("'qzc' is unknown!")) << lauf.bisher();
+        ASSERT_TRUE(lauf.warte_auf("(q)uit?")) << lauf.bisher();
+        lauf.signal(nummer);
+        // The input stays open: the run must not wait for it.
+        ASSERT_TRUE(lauf.warte_auf("Writing words to standardlist!")) << lauf.bisher();
+        const auto r = lauf.ende();
+        EXPECT_EQ(r.code, 1) << r.aus;
+        unterbrochen_pruefen(platz);
+    }
+}
+
+// On a terminal: Ctrl-C typed at the question, and the terminal closed
+// under the run (its reads fail, then the hang-up signal comes).
+TEST(Signal, CtrlCAndAHangUpAtTheTerminal) {
+    struct Fall {
+        const char* was;
+        e2e::Schritt unterbrechen;
+        int code;
+    };
+    const Fall faelle[] = {
+        {"Ctrl-C", {"(q)uit?", "\x03"}, 1},
+        {"hang-up", {"(q)uit?", "", true}, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        e2e::Arbeitsplatz platz;
+        platz.schreibe_listen(e2e::minimal_listen(true, "list\n"));
+        platz.schreibe("doc.tex", unterbrochen_quelle);
+        const auto r = e2e::am_terminal(platz, e2e::englisch, {"doc", "/v"},
+                                        {{"(q)uit?", "a\n"}, {"(q)uit?", "c\n"}, {"by hand:", "\n"},
+                                         {"Correction: ", "list\n"}, {"'qzc' is unknown!", ""}, f.unterbrechen});
+        if (r.ohne_terminal) GTEST_SKIP() << "no pseudo-terminal here";
+        EXPECT_EQ(r.code, f.code) << r.bildschirm;
+        unterbrochen_pruefen(platz);
+    }
+}
+
+// Batch mode asks nothing: the signal is seen at the next line, the rest
+// of the text is copied (the umlaut translation still applies to it, as
+// after a quit) and the files are exchanged; the report stops there. A
+// second signal while that runs ends the program at once; the document is
+// then whole, with its old text or its new one, never cut.
+TEST(Signal, InBatchModeAndTwiceInARow) {
+    constexpr int zeilen = 200000;
+    std::string quelle, geprueft;
+    for (int i = 0; i < zeilen; ++i) {
+        quelle += "M\x81ller qzz\n";
+        geprueft += "M\"uller qzz\n";
+    }
+    for (const bool zweimal : {false, true}) {
+        SCOPED_TRACE(zweimal ? "twice" : "once");
+        e2e::Arbeitsplatz platz;
+        platz.schreibe_listen(e2e::minimal_listen(true, "list\n"));
+        platz.schreibe("doc.tex", quelle);
+        auto lauf = platz.starte_im_hintergrund(e2e::englisch, {"doc", "/u", "/q"});
+        ASSERT_TRUE(lauf.warte_auf("Checking doc.tex")) << lauf.bisher();
+        lauf.signal(SIGTERM);
+        if (zweimal) lauf.signal(SIGTERM);
+        const auto r = lauf.ende();
+        const std::string jetzt = platz.lies("doc.tex");
+        const std::string alt = platz.lies("doc.old");
+        if (!zweimal || r.code >= 0) {
+            // Code 0 only where the whole text was checked before the signal came.
+            EXPECT_TRUE(r.code == 1 || r.code == 0) << r.code;
+            if (r.code == 1) {
+                EXPECT_LT(e2e::anzahl(r.aus, "qzz"), static_cast<std::size_t>(zeilen));
+            }
+            EXPECT_TRUE(jetzt == geprueft) << "the document is not the whole checked text";
+            EXPECT_TRUE(alt == quelle) << "the previous text is not whole";
+        } else {
+            EXPECT_TRUE(jetzt == quelle || jetzt == geprueft) << "the document is cut";
+            if (jetzt == geprueft) {
+                EXPECT_TRUE(alt == quelle);
+            }
+        }
     }
 }
 
