@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <functional>
 
 #include "platform/ausgabe.hpp"
 #include "platform/zeichensatz.hpp"
@@ -256,12 +255,25 @@ constexpr std::array<unsigned char, 256> umlautklassen = [] {
 // loaded only in the preamble: after \begin{document} (or in a file
 // included there) a \usepackage line is an example in the text, and only
 // \inputencoding counts.
+// Where a word first stands between von and bis (bis when nowhere), found
+// by one of its rarer letters: memchr runs over the text far faster than a
+// comparison at every place would.
+const char* wort_finden(const char* von, const char* bis, std::string_view wort, std::size_t selten) {
+    const auto laenge = static_cast<std::ptrdiff_t>(wort.size());
+    if (bis - von < laenge) return bis;
+    for (const char* p = von + selten; bis - p > 0;) {
+        p = static_cast<const char*>(std::memchr(p, wort[selten], static_cast<std::size_t>(bis - p)));
+        if (!p) break;
+        const char* anfang = p - selten;
+        if (bis - anfang >= laenge && anfang[0] == wort[0] && std::memcmp(anfang, wort.data(), wort.size()) == 0)
+            return anfang;
+        ++p;
+    }
+    return bis;
+}
+
 struct Erklaerungssuche {
     static constexpr std::size_t behalten = 4096;
-    static constexpr std::string_view wort = "inputenc";
-    static constexpr std::string_view rumpfwort = "\\begin{document}";
-    const std::boyer_moore_horspool_searcher<const char*> sucher{wort.begin(), wort.end()};
-    const std::boyer_moore_horspool_searcher<const char*> rumpfsucher{rumpfwort.begin(), rumpfwort.end()};
     bool im_rumpf = false;
     std::string fenster;
     long fensteranfang = 0;    // the file position of the window's first byte
@@ -269,20 +281,21 @@ struct Erklaerungssuche {
     std::optional<Dateikodierung> gefunden;
 
     void weiter(std::string_view stueck, bool am_ende) {
-        if (gefunden && dokumentbeginn >= 0) return;
+        // In a file included after \begin{document} there is no beginning to find.
+        if (gefunden && (dokumentbeginn >= 0 || im_rumpf)) return;
         fenster.append(stueck);
         const char* const daten = fenster.data();
         const char* const ende = daten + fenster.size();
         std::size_t beginn = std::string::npos;  // of \begin{document} in this window
-        if (dokumentbeginn < 0) {
-            const char* stelle = std::search(daten, ende, rumpfsucher);
+        if (dokumentbeginn < 0 && !im_rumpf) {
+            const char* stelle = wort_finden(daten, ende, "\\begin{document}", 1);
             if (stelle != ende) {
                 beginn = static_cast<std::size_t>(stelle - fenster.data());
                 dokumentbeginn = fensteranfang + static_cast<long>(beginn);
             }
         }
         for (std::size_t ab = 0; !gefunden;) {
-            const char* stelle = std::search(daten + ab, ende, sucher);
+            const char* stelle = wort_finden(daten + ab, ende, "inputenc", 2);
             if (stelle == ende) break;
             const auto treffer = static_cast<std::size_t>(stelle - fenster.data());
             const std::size_t anfang = fenster.rfind('\n', treffer);
