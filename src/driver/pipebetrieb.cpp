@@ -81,6 +81,13 @@ void antwort_printf(const char* format, ...) {
     beenden(code);
 }
 
+// The input has ended: a read error is no end of the session's text.
+[[noreturn]] void eingabe_zuende() {
+    if (!std::ferror(stdin)) sitzung_beenden(0);
+    stderr_schreiben(texte::pipe_lesefehler);
+    sitzung_beenden(2);
+}
+
 // The empty line that ends the answers of a line, sent on at once: the
 // client waits for it before it sends the next line.
 void zeile_schliessen() {
@@ -193,7 +200,7 @@ void klartext_pruefen() {
 
 [[noreturn]] void sitzungsschleife() {
     for (;;) {
-        if (!textzeile_holen()) sitzung_beenden(0);
+        if (!textzeile_holen()) eingabe_zuende();
         if (sitzung.tex) verarbeiten();
         else klartext_pruefen();
         zeilen.fertig.clear();
@@ -283,7 +290,7 @@ bool text_kodieren(std::string_view text, Zeichensatz zeichensatz, std::string& 
 
 bool pipe_naechste_zeile() {
     zeile_schliessen();
-    if (!textzeile_holen()) sitzung_beenden(0);
+    if (!textzeile_holen()) eingabe_zuende();
     return true;
 }
 

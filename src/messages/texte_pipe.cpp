@@ -18,4 +18,8 @@ const char* const pipe_kodierung_unbekannt =
     TEXT("Unknown encoding: %s ! Known are utf-8, iso-8859-1 and cp850.\n",
          "Unbekannte Kodierung: %s ! Bekannt sind utf-8, iso-8859-1 und cp850.\n");
 
+const char* const pipe_lesefehler =
+    TEXT("Standard input could not be read to its end; the session ends.\n",
+         "Die Standardeingabe konnte nicht bis zum Ende gelesen werden; die Sitzung endet.\n");
+
 }  // namespace ww::texte

@@ -11,5 +11,6 @@ extern const char* const pipe_option_unbekannt;  // %s the option
 extern const char* const pipe_argument_fehlt;    // %s the option
 extern const char* const pipe_woerterbuch_unbekannt;  // %s the name
 extern const char* const pipe_kodierung_unbekannt;    // %s the name
+extern const char* const pipe_lesefehler;             // standard input failed
 
 }  // namespace ww::texte
