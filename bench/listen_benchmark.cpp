@@ -1,6 +1,7 @@
 // The hot paths on the real standard lists: loading a list, searching it,
 // recognising known words, long unknown words and compounds, and checking
-// a line of running text. Figures are per word (words/s).
+// a line of running text, and collecting the proposals for unknown words.
+// Figures are per word (words/s), the proposals per unknown word.
 //
 // The lists and tables are read from WORTWART_BENCH_LISTEN (the build's
 // bin folder, where the build puts the standard lists) or from $SPELLPATH.
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "correction/korrektur.hpp"
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
 #include "recognition/erkennung.hpp"
@@ -271,6 +273,73 @@ void BM_kontrolle_zeile(benchmark::State& state) {
     woerter_pro_sekunde(state, woerter);
 }
 BENCHMARK(BM_kontrolle_zeile)->Unit(benchmark::kMillisecond);
+
+// One-edit typos of entries of the list: a letter dropped, inserted,
+// swapped with its neighbour or replaced, at random places. Entries of
+// fewer than four letters are passed over.
+std::vector<std::string> tippfehler(std::size_t anzahl, unsigned saat) {
+    std::mt19937 zufall(saat);
+    std::vector<std::string> w;
+    for (std::string e : eintraege(anzahl * 2)) {
+        if (w.size() >= anzahl) break;
+        if (e.size() < 4) continue;
+        const std::size_t i = zufall() % (e.size() - 1);
+        const char neu = static_cast<char>('a' + zufall() % 26);
+        switch (zufall() % 4) {
+        case 0: e.erase(i, 1); break;
+        case 1: e.insert(i + 1, 1, neu); break;
+        case 2: std::swap(e[i], e[i + 1]); break;
+        default: e[i + 1] = neu; break;
+        }
+        w.push_back(e);
+    }
+    return w;
+}
+
+// Bytes the proposal search's index takes.
+double indexgroesse() {
+    std::size_t bytes = 0;
+    for (const auto& t : ww::korrektur.index.teile)
+        bytes += t.beginn.capacity() * sizeof(std::uint32_t) +
+                 (t.eintraege.capacity() + t.klassen.capacity()) * sizeof(ww::Vorschlagsindex::Eintrag);
+    return static_cast<double>(bytes);
+}
+
+// The proposals for an unknown word as the dialogue asks for them: the
+// word is recognised first, which leaves the places where the searches
+// ended, then every proposal is collected. "erster" starts every word
+// without an index, as the first proposal of a run does.
+void BM_vorschlaege(benchmark::State& state, Sprache s, bool erster) {
+    if (!laden(s)) return state.SkipWithError("standard list missing");
+    // Only the typos that are unknown words (others may be known compounds).
+    std::vector<std::string> woerter;
+    for (const std::string& w : tippfehler(400, 14)) {
+        std::memcpy(ww::scanner.wort, w.c_str(), w.size() + 1);
+        erkennung_vorbereiten();
+        if (ww::such(ww::scanner.wort) != 0 && woerter.size() < 200) woerter.push_back(w);
+    }
+    std::size_t angeboten = 0, k = 0;
+    for (auto _ : state) {
+        if (erster) {
+            state.PauseTiming();
+            ww::korrektur.index = ww::Vorschlagsindex{};
+            state.ResumeTiming();
+        }
+        const std::string& w = woerter[k++ % woerter.size()];
+        std::memcpy(ww::scanner.wort, w.c_str(), w.size() + 1);
+        erkennung_vorbereiten();
+        ww::such(ww::scanner.wort);
+        std::memcpy(ww::scanner.wort, w.c_str(), w.size() + 1);
+        angeboten += ww::vorschlaege_sammeln(ww::scanner.wort).size();
+    }
+    state.counters["proposals/word"] = static_cast<double>(angeboten) / static_cast<double>(state.iterations());
+    state.counters["index_bytes"] = indexgroesse();
+    state.counters["list_bytes"] = static_cast<double>(ww::listen.standard.filesize);
+}
+BENCHMARK_CAPTURE(BM_vorschlaege, deutsch, deutsch, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_vorschlaege, deutsch_erster, deutsch, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_vorschlaege, englisch, englisch, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_vorschlaege, englisch_erster, englisch, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

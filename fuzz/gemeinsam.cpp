@@ -49,19 +49,18 @@ std::string liste_sortiert(std::vector<std::string> eintraege) {
     return text;
 }
 
-std::string mit_umlautersetzung(std::string_view quelle) {
+// The codes of ä ö ü Ä Ö Ü ß in code page 850 and in Latin-1 (and Latin-9
+// and Windows-1252, which share them).
+constexpr unsigned char umlaute_cp850[7] = {0x84, 0x94, 0x81, 0x8E, 0x99, 0x9A, 0xE1};
+constexpr unsigned char umlaute_latin1[7] = {0xE4, 0xF6, 0xFC, 0xC4, 0xD6, 0xDC, 0xDF};
+
+std::string mit_umlautersetzung(std::string_view quelle, const unsigned char (&codes)[7] = umlaute_cp850) {
+    static const char* const tex[7] = {"\"a", "\"o", "\"u", "\"A", "\"O", "\"U", "{\\ss}"};
     std::string text;
     for (const char c : quelle) {
-        switch (static_cast<unsigned char>(c)) {
-            case 0x84: text += "\"a"; break;
-            case 0x94: text += "\"o"; break;
-            case 0x81: text += "\"u"; break;
-            case 0x8E: text += "\"A"; break;
-            case 0x99: text += "\"O"; break;
-            case 0x9A: text += "\"U"; break;
-            case 0xE1: text += "{\\ss}"; break;
-            default: text += c; break;
-        }
+        const auto* stelle = std::find(std::begin(codes), std::end(codes), static_cast<unsigned char>(c));
+        if (stelle == std::end(codes)) text += c;
+        else text += tex[stelle - std::begin(codes)];
     }
     return text;
 }
@@ -228,9 +227,9 @@ void pruefdurchlauf(const std::string& quelle) {
     if (!ein || !aus) befund("cannot open the memory streams");
     d.ein = ein;
     d.aus = aus;
-    // A document in UTF-8 is read as such and written back in UTF-8.
+    // A document is read in its own encoding and written back in it.
     ww::kodierung_oeffnen(d.ein, true);
-    const bool utf8 = ww::kodierung.utf8;
+    const ww::Dateikodierung art = ww::kodierung.art;
 
     // Nested files are followed inside the work directory only: a name with
     // a directory part is not switched to.
@@ -255,7 +254,10 @@ void pruefdurchlauf(const std::string& quelle) {
 
     std::fflush(aus);
     const std::string ausgabe(geschrieben ? geschrieben : "", laenge);
-    const std::string soll = !ersetz ? quelle : utf8 ? mit_umlautersetzung_utf8(quelle) : mit_umlautersetzung(quelle);
+    const std::string soll = !ersetz                            ? quelle
+                             : art == ww::Dateikodierung::utf8 ? mit_umlautersetzung_utf8(quelle)
+                             : ww::einbyte(art)                ? mit_umlautersetzung(quelle, umlaute_latin1)
+                                                               : mit_umlautersetzung(quelle);
     if (!code) {
         pruefen(v.rekur == 0, "the run ended inside a nested file");
         pruefen(ausgabe == soll, "the output differs from the input");

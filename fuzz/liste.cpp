@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     form_pruefen(liste, inhalt.size());
     const std::string name = fuzz::arbeitsverzeichnis_leeren() + "/liste.lst";
     fuzz::datei_schreiben(name, inhalt);
-    liste.reset();
+    liste = ww::Wortliste{};
     liste.datei = std::fopen(name.c_str(), "rb");
     if (!liste.datei) fuzz::befund("cannot open the list file");
     if (fuzz::ausfuehren([&] { ww::leseposspecial(name, liste.datei, liste); }))

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lists/listen.hpp"
 #include "lists/listenbau.hpp"
 #include "messages/texte_listenbau.hpp"
 #include "platform/ausgabe.hpp"
@@ -42,12 +43,37 @@ bool liste_ablegen(const std::string& ziel, const std::string& text) {
     return true;
 }
 
+// Writes the compiled form beside a list file as it stands now.
+bool abbild_ablegen(const std::string& liste, const std::string& text) {
+    ww::Wortliste w;
+    ww::liste_aufbauen(w, text);
+    w.quelle = ww::dateistand(liste);
+    return w.quelle.gueltig && w.quelle.groesse == text.size() && ww::abbild_schreiben(liste, w);
+}
+
+// --compile: the compiled form of each list named, the lists unchanged.
+int abbilder_schreiben(const std::vector<std::string>& listen) {
+    for (const auto& name : listen) {
+        std::string text;
+        if (name == "-" || !datei_lesen(name, text)) {
+            ww::stderr_printf(ww::texte::liste_nicht_lesbar, name.c_str());
+            return 2;
+        }
+        if (!abbild_ablegen(name, text)) {
+            ww::stderr_printf(ww::texte::liste_nicht_schreibbar, ww::abbildname(name).c_str());
+            return 2;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> eingaben;
     std::string ziel;
     bool cp850 = false;
+    bool nur_abbild = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -56,6 +82,8 @@ int main(int argc, char** argv) {
         }
         if (arg == "--cp850") {
             cp850 = true;
+        } else if (arg == "--compile") {
+            nur_abbild = true;
         } else if (arg == "-o") {
             if (i + 1 >= argc) {
                 ww::stderr_schreiben(ww::texte::liste_ohne_ziel);
@@ -69,6 +97,7 @@ int main(int argc, char** argv) {
             eingaben.emplace_back(arg);
         }
     }
+    if (nur_abbild) return abbilder_schreiben(eingaben);
     if (eingaben.empty()) eingaben.emplace_back("-");
 
     std::vector<std::string> woerter;
@@ -91,6 +120,12 @@ int main(int argc, char** argv) {
     const bool gut = ziel.empty() ? alles_schreiben(stdout, text) : liste_ablegen(ziel, text);
     if (!gut) {
         ww::stderr_printf(ww::texte::liste_nicht_schreibbar, ziel.empty() ? "-" : ziel.c_str());
+        return 2;
+    }
+    // The list stands; without its compiled form it is still a good list,
+    // only slower to load.
+    if (!ziel.empty() && !abbild_ablegen(ziel, text)) {
+        ww::stderr_printf(ww::texte::liste_nicht_schreibbar, ww::abbildname(ziel).c_str());
         return 2;
     }
     ww::stderr_printf(ww::texte::liste_bericht, woerter.size(), statistik.einzeln,

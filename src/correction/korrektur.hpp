@@ -69,6 +69,11 @@ extern Korrekturzustand korrektur;
 // unknown word, 1 unknown accent, 2 unknown composition.
 void unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, int art);
 void aufnehmen();
+// Stores a word in the taken-up table of a list ('s' standard, 'b' user,
+// 't' text list), writing the table into its list once it is full.
+void wort_aufnehmen(char liste, const std::string& wort);
+// Remembers a word as ignored for the rest of the run.
+void ignorieren(std::string_view wort);
 std::string korrigieren();
 // Shows the proposals for the word in wort and keeps them for korrigieren.
 void vorschlag();

@@ -12,6 +12,7 @@
 #include "driver/kodierung.hpp"
 #include "driver/konsole.hpp"
 #include "driver/lauf.hpp"
+#include "driver/pipebetrieb.hpp"
 #include "lists/listen.hpp"
 #include "messages/sprache.hpp"
 #include "messages/texte_korrektur.hpp"
@@ -126,7 +127,7 @@ void ueberschrift(int art) {
 // its characters, then an empty line.
 void naechste_zeile_zeigen() {
     std::FILE* ein = dateien.ein;
-    if (kodierung.utf8) {
+    if (kodierung.art == Dateikodierung::utf8) {
         stdout_utf8_schreiben(utf8_vorschau(ein, vorschau_bytes));
         stdout_schreiben("\n");
         return;
@@ -147,7 +148,7 @@ void naechste_zeile_zeigen() {
         // first: then the line is shown whole.
         if (vorschau.back() == '\n' || static_cast<long>(vorschau.size()) == vorschau_bytes) vorschau.back() = '\n';
         else vorschau += '\n';
-        stdout_schreiben(vorschau);
+        dateitext_zeigen(vorschau);
     }
     stdout_schreiben("\n");
 }
@@ -191,16 +192,6 @@ int melden_und_fragen(int art) {
     return fragen(frage);
 }
 
-void ignorieren() {
-    protokoll(" i");
-    // A slot holds 29 bytes; a longer word is not remembered and will be
-    // reported again.
-    const std::size_t laenge = std::strlen(scanner.wort);
-    if (lauftabellen.anzahl_ignoriert < maxignoriert && laenge < ignoriertbreite) {
-        std::memcpy(lauftabellen.ignoriert[lauftabellen.anzahl_ignoriert], scanner.wort, laenge + 1);
-        ++lauftabellen.anzahl_ignoriert;
-    }
-}
 
 // Stores a word in a taken-up table and writes the table into its list
 // once it is full.
@@ -246,21 +237,32 @@ char liste_waehlen() {
 
 }  // namespace
 
+void ignorieren(std::string_view wort) {
+    protokoll(" i");
+    // A slot holds 29 bytes; a longer word is not remembered and will be
+    // reported again.
+    if (lauftabellen.anzahl_ignoriert < maxignoriert && wort.size() < ignoriertbreite) {
+        char* slot = lauftabellen.ignoriert[lauftabellen.anzahl_ignoriert];
+        std::memcpy(slot, wort.data(), wort.size());
+        slot[wort.size()] = '\0';
+        ++lauftabellen.anzahl_ignoriert;
+    }
+}
+
 void unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, int art) {
     // A copy: a correction checks other text while this word is still open.
     anfang = std::min(anfang, text.size());
     ende = std::clamp(ende, anfang, text.size());
     const std::string quelltext = text.substr(anfang, ende - anfang);
-    if (optionen.pruef == an) {
+    if (optionen.pipemodus == an) {
+        pipe_unbekannt(text, anfang, ende, art);
+        zeilen.fertig += quelltext;
+    } else if (optionen.pruef == an) {
         std::fputs(bericht(scanner.wort).c_str(), dateien.prueffile);
         std::fputc('\n', dateien.prueffile);
         zeilen.fertig += quelltext;
     } else if (optionen.batchmode == an) {
-        if (kodierung.haupt_utf8)
-            stdout_utf8_printf(bericht(texte::batch_unbekannt).c_str(), dateien.Name_eingabe.c_str(),
-                               static_cast<int>(zeilen.zeile), bericht(scanner.wort).c_str());
-        else
-            stdout_printf(texte::batch_unbekannt, dateien.Name_eingabe.c_str(), static_cast<int>(zeilen.zeile), scanner.wort);
+        batchzeile(texte::batch_unbekannt, dateien.Name_eingabe, static_cast<int>(zeilen.zeile), scanner.wort);
         zeilen.fertig += quelltext;
     } else {
         // After quit every further word of the line is ignored unasked.
@@ -288,7 +290,7 @@ void unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, in
             zeilen.fertig += wegfall_marken(quelltext);
             break;
         default:
-            ignorieren();
+            ignorieren(scanner.wort);
             zeilen.fertig += quelltext;
             break;
         }
@@ -324,7 +326,11 @@ void aufnehmen() {
         }
     }
 
-    switch (liste_waehlen()) {
+    wort_aufnehmen(liste_waehlen(), gewaehlt);
+}
+
+void wort_aufnehmen(char liste, const std::string& gewaehlt) {
+    switch (liste) {
     case 'b':
         protokoll("b ");
         speichern(lauftabellen.aufgenommenspecial, lauftabellen.anzahl_aufgenommenspecial, maxaufgenommenspecial,
@@ -363,7 +369,8 @@ std::string korrigieren() {
             // Drop the line feed, or the last byte of an overlong line; a
             // line that the end of input cut short loses nothing.
             if (korrektur_text.back() == '\n' || korrektur_text.size() == korrektur_bytes) korrektur_text.pop_back();
-            korrektur_text = getippt_umwandeln(korrektur_text, eingabe_ist_terminal());
+            // A terminal in a UTF-8 locale has converted the text already.
+            korrektur_text = getippt_umwandeln(korrektur_text, eingabe_ist_terminal() && utf8_terminal());
         }
     } else if (antwort >= 'a') {
         gelesen = true;

@@ -14,7 +14,6 @@
 // comes close enough.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -35,11 +34,8 @@ constexpr unsigned char mehrform_ende = 0xA6;
 constexpr unsigned char erste_klasse = 0xEC;
 constexpr unsigned char letzte_klasse = 0xFE;
 
-// Folded words longer than this are not indexed: their forms do not fit a
-// row of the proposal buffer anyway.
-constexpr std::size_t laengste_faltung = 2 * (vorschlagbreite - 1);
-// An ending of an ending list folds to at most twice its bytes.
-constexpr std::size_t laengste_endung = 2 * (endungsbreite - 1);
+// Forms of this many bytes or more do not fit a row of the proposal buffer.
+constexpr std::size_t laengste_form = vorschlagbreite - 1;
 
 // The costs of an edit, in hundredths of an edit. A path through the
 // distance table costs the number of its edits times `schritt` plus the
@@ -47,72 +43,104 @@ constexpr std::size_t laengste_endung = 2 * (endungsbreite - 1);
 // the likelier ones do.
 constexpr int schritt = 10000;
 constexpr int gewicht_voll = 100;
-constexpr int gewicht_nachbartaste = 70;   // a key next to the right one
-constexpr int gewicht_verdoppelt = 60;     // a letter doubled or a double letter made single
-constexpr int gewicht_vertauscht = 80;     // two neighbouring letters swapped
-constexpr int gewicht_leerzeichen = 101;   // a missing blank, just after the single edits
+constexpr int gewicht_nachbartaste = 85;   // a key next to the right one
+constexpr int gewicht_umlaut = 40;         // a for ä, s for ß and the like
+// A letter left out or two letters swapped are the commonest slips; a
+// letter too many or a wrong one has to be one particular letter, so it
+// is likelier when it repeats its neighbour or lies next to the right key.
+constexpr int gewicht_fehlt = 60;          // the word lacks a letter of the form
+constexpr int gewicht_fehlt_doppelt = 50;  // ... the second of a double letter
+constexpr int gewicht_zuviel = 100;        // the word has a letter too many
+constexpr int gewicht_verdoppelt = 60;     // ... which doubles its neighbour
+constexpr int gewicht_vertauscht = 60;     // two neighbouring letters swapped
+constexpr int gewicht_umschrieben = 30;    // ae for ä, ss for ß: no edit, a spelling
+constexpr int gewicht_leerzeichen = 150;   // a missing blank, after the likelier single edits
+// Among as near forms: the likelier ones first.
+constexpr int abzug_anfang = 20;           // the first letter differs
+constexpr int abzug_gross = 25;            // a capital the word does not have
+constexpr int abzug_abkuerzung = 50;       // capitals inside the form, the word has none
+constexpr int abzug_kurz = 30;             // a form of two letters
 
-// The part of a fold-able umlaut in the folded word.
-std::string_view umlaut_faltung(unsigned char c) {
+// The letter an umlaut or ß is spelt with, and the letter after it
+// (ae, oe, ue, ss); 0 for every other byte. Lower case only.
+unsigned char umlaut_grund(unsigned char c) {
     switch (c) {
-    case 0x84: case 0x8E: return "ae";  // ä Ä
-    case 0x94: case 0x99: return "oe";  // ö Ö
-    case 0x81: case 0x9A: return "ue";  // ü Ü
-    case 0xE1: return "ss";             // ß
-    default: return {};
+    case 0x84: return 'a';  // ä
+    case 0x94: return 'o';  // ö
+    case 0x81: return 'u';  // ü
+    case 0xE1: return 's';  // ß
+    default: return 0;
     }
 }
+unsigned char umlaut_zweites(unsigned char c) { return c == 0xE1 ? 's' : 'e'; }
 
-void falten_an(std::string& ziel, std::string_view wort) {
-    for (const char z : wort) {
-        const auto c = static_cast<unsigned char>(z);
-        const std::string_view u = umlaut_faltung(c);
-        if (!u.empty()) ziel += u;
-        else ziel += static_cast<char>(neutolow(c));
-    }
+bool ist_umschreibung(unsigned char c, unsigned char erstes, unsigned char zweites) {
+    const unsigned char g = umlaut_grund(c);
+    return g != 0 && erstes == g && zweites == umlaut_zweites(c);
 }
 
-std::string falten(std::string_view wort) {
-    std::string f;
-    f.reserve(wort.size() + 4);
-    falten_an(f, wort);
+std::string klein(std::string_view wort) {
+    std::string k(wort);
+    for (char& c : k) c = static_cast<char>(neutolow(static_cast<unsigned char>(c)));
+    return k;
+}
+
+// One bit per letter a-z, an umlaut sharing the bit of its letter; every
+// other byte shares one of five further bits. The last bit marks a word
+// that holds an umlaut or ß.
+constexpr std::uint32_t umlautbit = std::uint32_t{1} << 31;
+
+// The compartment of a byte: 0-25 for a letter a-z or an umlaut of it (ß
+// with s), 26-30 shared by every other byte, capitals with their small letters.
+int fach_von(unsigned char c) {
+    c = neutolow(c);
+    if (const unsigned char g = umlaut_grund(c)) return g - 'a';
+    if (c >= 'a' && c <= 'z') return c - 'a';
+    return 26 + c % 5;
+}
+
+struct Faecher {
+    std::array<std::uint8_t, 256> fach{};
+    std::array<std::uint32_t, 256> bit{};  // the compartment's bit, and the umlaut bit for an umlaut or ß
+    Faecher() {
+        for (int c = 0; c < 256; ++c) {
+            const auto b = static_cast<unsigned char>(c);
+            fach[b] = static_cast<std::uint8_t>(fach_von(b));
+            bit[b] = (std::uint32_t{1} << fach[b]) | (umlaut_grund(neutolow(b)) ? umlautbit : 0);
+        }
+    }
+};
+
+// Indexing a list reads every byte of it once, through these tables.
+const Faecher& faecher() {
+    static const Faecher f;
     return f;
 }
 
-std::size_t gefaltete_laenge(std::string_view wort) {
-    std::size_t n = wort.size();
-    for (const char z : wort) n += umlaut_faltung(static_cast<unsigned char>(z)).empty() ? 0 : 1;
-    return n;
-}
-
-// One bit per letter a-z; every other byte shares one of six further bits.
-std::uint32_t zeichenbit(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return std::uint32_t{1} << (c - 'a');
-    return std::uint32_t{1} << (26 + c % 6);
-}
-
-std::uint32_t zeichen_gefaltet(std::string_view gefaltet) {
-    std::uint32_t z = 0;
-    for (const char c : gefaltet) z |= zeichenbit(static_cast<unsigned char>(c));
-    return z;
-}
-
 std::uint32_t zeichen(std::string_view wort) {
+    const auto& bit = faecher().bit;
     std::uint32_t z = 0;
-    for (const char c : wort) {
-        const auto b = static_cast<unsigned char>(c);
-        const std::string_view u = umlaut_faltung(b);
-        if (!u.empty()) z |= zeichenbit(static_cast<unsigned char>(u[0])) | zeichenbit(static_cast<unsigned char>(u[1]));
-        else z |= zeichenbit(neutolow(b));
-    }
+    for (const char c : wort) z |= bit[static_cast<unsigned char>(c)];
     return z;
 }
 
 // Every letter of one word that the other lacks takes an edit of its own
 // (a swap moves letters but adds and removes none), so two words more
-// than d edits apart usually fail this test, and words within d never do.
+// than d edits apart mostly fail this test, and words within d never do.
+// Writing ae for ä can leave the other word without an e: one more.
+// The number of set bits, without relying on a processor instruction the
+// build may not assume.
+int bits(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    return static_cast<int>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+int spielraum(std::uint32_t a, std::uint32_t b, int d) { return d + (((a | b) & umlautbit) ? 1 : 0); }
+
 bool zeichen_passen(std::uint32_t a, std::uint32_t b, int d) {
-    return std::popcount(a & ~b) <= d && std::popcount(b & ~a) <= d;
+    const int r = spielraum(a, b, d);
+    return bits(a & ~b & ~umlautbit) <= r && bits(b & ~a & ~umlautbit) <= r;
 }
 
 // Neighbouring keys of the keyboards the lists are typed on.
@@ -126,7 +154,8 @@ struct Tastatur {
                     if (r2 < 0 || r2 > 2 || s2 < 0) return;
                     const std::string_view andere = reihen[static_cast<std::size_t>(r2)];
                     if (static_cast<std::size_t>(s2) >= andere.size()) return;
-                    nachbarn[static_cast<std::size_t>(reihe[s] - 'a')] |= zeichenbit(static_cast<unsigned char>(andere[static_cast<std::size_t>(s2)]));
+                    nachbarn[static_cast<std::size_t>(reihe[s] - 'a')] |=
+                        std::uint32_t{1} << (andere[static_cast<std::size_t>(s2)] - 'a');
                 };
                 const long sl = static_cast<long>(s);
                 verbinden(r, sl - 1);
@@ -139,7 +168,7 @@ struct Tastatur {
         }
     }
     bool benachbart(unsigned char a, unsigned char b) const {
-        return a >= 'a' && a <= 'z' && b >= 'a' && b <= 'z' && (nachbarn[a - 'a'] & zeichenbit(b)) != 0;
+        return a >= 'a' && a <= 'z' && b >= 'a' && b <= 'z' && (nachbarn[a - 'a'] >> (b - 'a') & 1) != 0;
     }
 };
 
@@ -149,56 +178,96 @@ const Tastatur& tastatur() {
     return optionen.englisch == an ? englisch : deutsch;
 }
 
-// The distance of two folded words: the cheapest path of insertions,
-// deletions, replacements and swaps of neighbours, in the units above.
-// Gives up (returns a value above grenze) once no path can stay within it.
+// The distance of two words in lower case: the cheapest path of
+// insertions, deletions, replacements, swaps of neighbours and the
+// spellings ae for ä (and the like), in the units above. Gives up
+// (returns a value above grenze) once no path can stay within it.
 class Abstand {
 public:
-    Abstand(std::string_view wort, int grenze) : a_(wort), grenze_(grenze), tasten_(tastatur()) {}
+    Abstand(std::string_view wort, int grenze) : a_(wort), grenze_(grenze), tasten_(tastatur()) {
+        for (std::size_t i = 0; i < a_.size() && i < laengste_form; ++i) {
+            zuviel_[i] = schritt + (doppelt(a_, i) ? gewicht_verdoppelt : gewicht_zuviel);
+            if (umlaut_grund(static_cast<unsigned char>(a_[i]))) a_umlaute_ = true;
+        }
+    }
 
-    int zu(std::string_view b) {
+    int zu(std::string_view b) const {
         const std::size_t n = a_.size();
         const std::size_t m = b.size();
         const int zu_weit = grenze_ + 1;
-        if (n > laengste_faltung || m > laengste_faltung) return zu_weit;
-        // Three rows: the one before the last (for swaps), the last, the new one.
-        std::array<int, laengste_faltung + 1> vorletzte{}, letzte{}, neue{};
-        for (std::size_t j = 0; j <= m; ++j) letzte[j] = j == 0 ? 0 : letzte[j - 1] + einfuegen(b, j - 1);
+        if (n > laengste_form || m > laengste_form) return zu_weit;
+        std::array<int, laengste_form> fehlt;
+        bool umlaute = a_umlaute_;
+        for (std::size_t j = 0; j < m; ++j) {
+            fehlt[j] = schritt + (doppelt(b, j) ? gewicht_fehlt_doppelt : gewicht_fehlt);
+            if (umlaut_grund(static_cast<unsigned char>(b[j]))) umlaute = true;
+        }
+        // Three rows: the one before the last (for swaps and spellings), the
+        // last, the new one. Only a band around the diagonal can stay within
+        // the limit: every step off it is an insertion or a deletion, or a
+        // spelling of an umlaut.
+        const std::size_t band = static_cast<std::size_t>(grenze_ / schritt) + (umlaute ? 2 : 0);
+        std::array<int, laengste_form + 3> zeilen[3];
+        for (auto& z : zeilen) z.fill(zu_weit);
+        int* vorletzte = zeilen[0].data();
+        int* letzte = zeilen[1].data();
+        int* neue = zeilen[2].data();
+        letzte[0] = 0;
+        for (std::size_t j = 1; j <= std::min(m, band); ++j) letzte[j] = letzte[j - 1] + fehlt[j - 1];
+        int kleinste_letzte = 0;
         for (std::size_t i = 1; i <= n; ++i) {
             const auto ai = static_cast<unsigned char>(a_[i - 1]);
-            neue[0] = letzte[0] + einfuegen(a_, i - 1);
+            const auto ai2 = i > 1 ? static_cast<unsigned char>(a_[i - 2]) : 0;
+            const int zuviel = zuviel_[i - 1];
+            const std::size_t von = i > band ? i - band : 1;
+            const std::size_t bis = std::min(m, i + band);
+            neue[0] = letzte[0] + zuviel;
+            if (von > 1) neue[von - 1] = zu_weit;
             int kleinste = neue[0];
-            for (std::size_t j = 1; j <= m; ++j) {
+            for (std::size_t j = von; j <= bis; ++j) {
                 const auto bj = static_cast<unsigned char>(b[j - 1]);
                 int k = letzte[j - 1] + (ai == bj ? 0 : ersetzen(ai, bj));
-                k = std::min(k, letzte[j] + einfuegen(a_, i - 1));
-                k = std::min(k, neue[j - 1] + einfuegen(b, j - 1));
-                if (i > 1 && j > 1 && ai == static_cast<unsigned char>(b[j - 2]) &&
-                    static_cast<unsigned char>(a_[i - 2]) == bj && ai != bj)
-                    k = std::min(k, vorletzte[j - 2] + schritt + gewicht_vertauscht);
+                k = std::min(k, letzte[j] + zuviel);
+                k = std::min(k, neue[j - 1] + fehlt[j - 1]);
+                if (j > 1) {
+                    const auto bj2 = static_cast<unsigned char>(b[j - 2]);
+                    if (i > 1 && ai == bj2 && ai2 == bj && ai != bj)
+                        k = std::min(k, vorletzte[j - 2] + schritt + gewicht_vertauscht);
+                    if (umlaute && ist_umschreibung(ai, bj2, bj)) k = std::min(k, letzte[j - 2] + gewicht_umschrieben);
+                }
+                if (umlaute && i > 1 && ist_umschreibung(bj, ai2, ai))
+                    k = std::min(k, vorletzte[j - 1] + gewicht_umschrieben);
                 neue[j] = k;
                 kleinste = std::min(kleinste, k);
             }
-            if (kleinste > grenze_) return zu_weit;
+            // Cells the next rows read beyond the band hold nothing reachable.
+            neue[bis + 1] = zu_weit;
+            neue[bis + 2] = zu_weit;
+            // A path may still come back from the row before the last one.
+            if (kleinste > grenze_ && kleinste_letzte > grenze_) return zu_weit;
+            kleinste_letzte = kleinste;
+            int* frei = vorletzte;
             vorletzte = letzte;
             letzte = neue;
+            neue = frei;
         }
         return letzte[m];
     }
 
 private:
-    // Inserting or dropping the letter at s[i]: cheaper when it doubles its neighbour.
-    static int einfuegen(std::string_view s, std::size_t i) {
-        const bool doppelt = (i > 0 && s[i - 1] == s[i]) || (i + 1 < s.size() && s[i + 1] == s[i]);
-        return schritt + (doppelt ? gewicht_verdoppelt : gewicht_voll);
+    static bool doppelt(std::string_view s, std::size_t i) {
+        return (i > 0 && s[i - 1] == s[i]) || (i + 1 < s.size() && s[i + 1] == s[i]);
     }
     int ersetzen(unsigned char a, unsigned char b) const {
+        if (umlaut_grund(a) == b || umlaut_grund(b) == a) return schritt + gewicht_umlaut;
         return schritt + (tasten_.benachbart(a, b) ? gewicht_nachbartaste : gewicht_voll);
     }
 
     std::string_view a_;
     int grenze_;
     const Tastatur& tasten_;
+    std::array<int, laengste_form> zuviel_{};  // the word's letter i is one too many
+    bool a_umlaute_ = false;
 };
 
 // Which list a part of the index belongs to, and whether the list is in use.
@@ -236,28 +305,29 @@ void teil_bauen(Vorschlagsindex::Teil& teil, const Wortliste& liste, bool nur_ei
     teil = Vorschlagsindex::Teil{};
     teil.gebaut = true;
     teil.stand = liste.stand;
-    std::vector<std::uint8_t> laengen(static_cast<std::size_t>(std::max(liste.anzahl, 0)), 0xFF);
-    std::vector<std::uint32_t> anzahl(laengste_faltung + 2, 0);
+    // Plain forms are placed by their length: counted in a first pass that
+    // reads only the ends of the entries, then filled in.
+    const auto anzahl = static_cast<std::size_t>(std::max(liste.anzahl, 0));
+    std::vector<std::uint8_t> laengen(anzahl, 0);  // 0: no plain form of the index
+    teil.beginn.assign(laengste_form + 2, 0);
     for (std::int32_t i = 0; i < liste.anzahl; ++i) {
-        const std::string_view e = liste.eintrag(i);
+        const std::string_view e(liste.eintrag(i), liste.laenge(i));
         const Art art = art_von(e, nur_einfach);
         if (art == Art::klasse || art == Art::mehrform) {
             teil.klassen.push_back({zeichen(stamm_von(e, art)), i});
-        } else if (art == Art::einfach) {
-            const std::size_t n = gefaltete_laenge(e);
-            if (n > laengste_faltung || e.size() >= vorschlagbreite) continue;
-            laengen[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n);
-            ++anzahl[n];
+        } else if (art == Art::einfach && e.size() <= laengste_form) {
+            laengen[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(e.size());
+            ++teil.beginn[e.size() + 1];
         }
     }
-    teil.beginn.assign(laengste_faltung + 2, 0);
-    for (std::size_t n = 1; n < teil.beginn.size(); ++n) teil.beginn[n] = teil.beginn[n - 1] + anzahl[n - 1];
+    for (std::size_t n = 1; n < teil.beginn.size(); ++n) teil.beginn[n] += teil.beginn[n - 1];
     teil.eintraege.resize(teil.beginn.back());
     std::vector<std::uint32_t> naechster(teil.beginn.begin(), teil.beginn.end() - 1);
-    for (std::int32_t i = 0; i < liste.anzahl; ++i) {
-        const std::uint8_t n = laengen[static_cast<std::size_t>(i)];
-        if (n == 0xFF) continue;
-        teil.eintraege[naechster[n]++] = {zeichen(liste.eintrag(i)), i};
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const std::size_t n = laengen[i];
+        if (n == 0) continue;
+        const auto nummer = static_cast<std::int32_t>(i);
+        teil.eintraege[naechster[n]++] = {zeichen(std::string_view(liste.eintrag(nummer), n)), nummer};
     }
 }
 
@@ -294,16 +364,46 @@ struct Kandidat {
     bool pruefen;  // still to be confirmed by recognition
 };
 
-// One search: the unknown word, folded, and the forms found so far.
+// How much likelier the word's own capitals make a form: a form with
+// capitals the word has not is a name or an abbreviation, a slip that
+// rarely changes the case of a letter.
+int gross_abzug(std::string_view wort, std::string_view form) {
+    const bool wort_gross = std::any_of(wort.begin(), wort.end(), [](char c) { return gross(static_cast<unsigned char>(c)); });
+    const auto innen_gross = std::count_if(form.begin() + 1, form.end(), [](char c) { return gross(static_cast<unsigned char>(c)); });
+    if (!wort_gross) {
+        if (innen_gross > 0) return abzug_abkuerzung;
+        return gross(static_cast<unsigned char>(form[0])) ? abzug_gross : 0;
+    }
+    const bool wort_innen_gross = std::any_of(wort.begin() + 1, wort.end(), [](char c) { return gross(static_cast<unsigned char>(c)); });
+    return !wort_innen_gross && innen_gross > 0 ? abzug_abkuerzung : 0;
+}
+
+// One search: the unknown word, in lower case, and the forms found so far.
 class Suche {
 public:
     explicit Suche(std::string_view wort)
         : wort_(wort),
-          gefaltet_(falten(wort)),
-          zeichen_(zeichen_gefaltet(gefaltet_)),
-          d_(gefaltet_.size() <= 4 ? 1 : 2),
+          klein_(klein(wort)),
+          zeichen_(zeichen(klein_)),
+          d_(klein_.size() <= 4 ? 1 : 2),
           grenze_(d_ * (schritt + gewicht_voll)),
-          abstand_(gefaltet_, grenze_) {}
+          abstand_(klein_, grenze_) {
+        // A form may spell an umlaut of the word with two letters, or the
+        // other way round, without an edit.
+        std::size_t umlaute = 0, umschreibungen = 0;
+        for (std::size_t i = 0; i < klein_.size(); ++i) {
+            const auto c = static_cast<unsigned char>(klein_[i]);
+            if (umlaut_grund(c)) ++umlaute;
+            if (i + 1 < klein_.size()) {
+                const char zweites = klein_[i + 1];
+                if ((zweites == 'e' && (c == 'a' || c == 'o' || c == 'u')) || (zweites == 's' && c == 's')) ++umschreibungen;
+            }
+        }
+        for (const char c : klein_) ++anzahl_[faecher().fach[static_cast<unsigned char>(c)]];
+        const std::size_t d = static_cast<std::size_t>(d_);
+        kuerzeste_ = klein_.size() > d + umschreibungen ? klein_.size() - d - umschreibungen : 1;
+        laengste_ = std::min(klein_.size() + d + umlaute, laengste_form);
+    }
 
     void listen_durchsuchen() {
         const auto teile = listenteile();
@@ -316,7 +416,7 @@ public:
 
     // Two known words run together: the blank between them is missing.
     void getrennt_suchen() {
-        if (wort_.size() >= vorschlagbreite - 1) return;
+        if (wort_.size() >= laengste_form) return;
         for (std::size_t k = 2; k + 2 <= wort_.size(); ++k) {
             const std::string_view links = wort_.substr(0, k);
             std::string rechts(wort_.substr(k));
@@ -328,7 +428,10 @@ public:
                 rechts[0] = static_cast<char>(neutoup(erstes));
                 if (!bekannt(rechts)) continue;
             }
-            gefunden_.push_back({std::string(links) + " " + rechts, schritt + gewicht_leerzeichen, false});
+            int rang = schritt + gewicht_leerzeichen + gross_abzug(wort_.substr(k), rechts);
+            if (links.size() <= 2) rang += abzug_kurz;
+            if (rechts.size() <= 2) rang += abzug_kurz;
+            gefunden_.push_back({std::string(links) + " " + rechts, rang, false});
         }
     }
 
@@ -350,19 +453,16 @@ public:
 
 private:
     void teil_durchsuchen(const Vorschlagsindex::Teil& teil, const Wortliste& liste) {
-        const std::size_t n = gefaltet_.size();
-        const std::size_t d = static_cast<std::size_t>(d_);
-        const std::size_t von = n > d ? n - d : 0;
-        const std::size_t bis = std::min(n + d, laengste_faltung);
-        for (std::size_t laenge = von; laenge <= bis; ++laenge) {
+        for (std::size_t laenge = kuerzeste_; laenge <= laengste_; ++laenge) {
             for (std::uint32_t k = teil.beginn[laenge]; k < teil.beginn[laenge + 1]; ++k) {
                 const Vorschlagsindex::Eintrag& e = teil.eintraege[k];
-                if (zeichen_passen(e.zeichen, zeichen_, d_)) pruefen(liste.eintrag(e.nummer), true);
+                if (zeichen_passen(e.zeichen, zeichen_, d_))
+                    pruefen(std::string_view(liste.eintrag(e.nummer), laenge), true, e.zeichen);
             }
         }
         for (const Vorschlagsindex::Eintrag& e : teil.klassen) {
-            if (std::popcount(e.zeichen & ~zeichen_) > d_) continue;
-            erweitern(liste.eintrag(e.nummer));
+            if (bits(e.zeichen & ~zeichen_ & ~umlautbit) > spielraum(e.zeichen, zeichen_, d_)) continue;
+            erweitern(std::string_view(liste.eintrag(e.nummer), liste.laenge(e.nummer)));
         }
     }
 
@@ -394,9 +494,8 @@ private:
 
     void formen(std::string_view stamm, std::string_view infix, unsigned char klasse) {
         if (klasse < erste_klasse || klasse > letzte_klasse) return;
-        const std::size_t basis = gefaltete_laenge(stamm) + gefaltete_laenge(infix);
-        const std::size_t n = gefaltet_.size();
-        if (basis > n + static_cast<std::size_t>(d_) || basis + laengste_endung + static_cast<std::size_t>(d_) < n) return;
+        const std::size_t basis = stamm.size() + infix.size();
+        if (basis > laengste_ || basis + endungsbreite - 1 < kuerzeste_) return;
         const auto& liste = hilfstabellen.endungsliste[254 - klasse];
         int ende = 0;
         while (ende < maxendungen && liste[ende][0] != '*') ++ende;
@@ -410,28 +509,45 @@ private:
         }
     }
 
-    void pruefen(std::string_view form, bool bestaetigen) {
-        if (form.empty() || form.size() >= vorschlagbreite) return;
-        const std::string f = falten(form);
-        const int kosten = abstand_.zu(f);
+    // Every edit changes how often one or two letters occur, a swap none,
+    // and a spelling such as ae for ä one: a form whose letters occur too
+    // differently from the word's is passed over before its distance.
+    bool anzahlen_passen(std::string_view form, bool umlaute) const {
+        std::array<int, 32> rest = anzahl_;
+        const auto& fach = faecher().fach;
+        for (const char c : form) --rest[fach[static_cast<unsigned char>(c)]];
+        int summe = 0;
+        for (const int r : rest) summe += r < 0 ? -r : r;
+        return summe <= 2 * d_ + (umlaute ? 2 : 0);
+    }
+
+    void pruefen(std::string_view form, bool bestaetigen, std::uint32_t form_zeichen = umlautbit) {
+        if (form.empty() || form.size() > laengste_form) return;
+        if (!anzahlen_passen(form, ((form_zeichen | zeichen_) & umlautbit) != 0)) return;
+        char k[laengste_form];
+        for (std::size_t i = 0; i < form.size(); ++i) k[i] = static_cast<char>(neutolow(static_cast<unsigned char>(form[i])));
+        const int kosten = abstand_.zu(std::string_view(k, form.size()));
         if (kosten > grenze_) return;
         std::string vorschlag(form);
         // The word's capital stays; a capital the list demands stays too.
         const auto erstes = static_cast<unsigned char>(vorschlag[0]);
         if (gross(static_cast<unsigned char>(wort_[0])) && neuislow(erstes))
             vorschlag[0] = static_cast<char>(neutoup(erstes));
-        int rang = kosten;
-        // Slips of the first letter are rarer than slips further on.
-        if (f[0] != gefaltet_[0]) rang += 20;
+        int rang = kosten + gross_abzug(wort_, form);
+        if (k[0] != klein_[0]) rang += abzug_anfang;
+        if (form.size() <= 2) rang += abzug_kurz;
         gefunden_.push_back({std::move(vorschlag), rang, bestaetigen});
     }
 
     std::string_view wort_;
-    std::string gefaltet_;
+    std::string klein_;
     std::uint32_t zeichen_;
     int d_;
     int grenze_;
     Abstand abstand_;
+    std::array<int, 32> anzahl_{};  // how often each compartment's letters occur in the word
+    std::size_t kuerzeste_ = 0;  // the lengths of the forms that can be near enough
+    std::size_t laengste_ = 0;
     std::vector<Kandidat> gefunden_;
 };
 

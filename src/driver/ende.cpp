@@ -7,11 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
 #include "messages/texte_driver.hpp"
 #include "platform/ausgabe.hpp"
+#include "platform/austausch.hpp"
 #include "platform/dateien.hpp"
+#include "platform/dateirechte.hpp"
 
 namespace ww {
 
@@ -19,7 +22,6 @@ Endezustand endezustand;
 
 namespace {
 
-const std::string tempname = "wortwart.tmp";
 
 Beender ersatz = nullptr;
 
@@ -61,25 +63,6 @@ std::string anleitungstext() {
     return text;
 }
 
-// Moves the source to a temporary name: "wortwart.tmp" in the current
-// directory, else in the source's own directory (a rename cannot cross file
-// systems). A temporary name that is the source or the output itself is
-// never used, as removing a leftover would destroy it.
-bool beiseite_legen(const std::string& eingabe, const std::string& ausgabe, std::string& temp) {
-    std::vector<std::string> kandidaten{tempname};
-    const std::string daneben = verzeichnisteil(eingabe) + tempname;
-    if (!verzeichnisteil(eingabe).empty()) kandidaten.push_back(daneben);
-    for (const auto& kandidat : kandidaten) {
-        if (gleiche_datei(kandidat, eingabe) || gleiche_datei(kandidat, ausgabe)) continue;
-        entfernen(kandidat);
-        if (umbenennen(eingabe, kandidat)) {
-            temp = kandidat;
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 void beender_setzen(Beender beender) { ersatz = beender; }
@@ -90,20 +73,24 @@ void beender_setzen(Beender beender) { ersatz = beender; }
 }
 
 bool dateiaustausch(const std::string& eingabe, const std::string& ausgabe) {
-    std::string temp;
-    if (!beiseite_legen(eingabe, ausgabe, temp)) {
-        stderr_printf(texte::austausch_fehlgeschlagen, eingabe.c_str(), ausgabe.c_str(), eingabe.c_str(), ausgabe.c_str());
-        return false;
-    }
-    if (!umbenennen(ausgabe, eingabe)) {
-        // The source's previous text goes back under its own name.
-        umbenennen(temp, eingabe);
-        stderr_printf(texte::austausch_fehlgeschlagen, eingabe.c_str(), ausgabe.c_str(), eingabe.c_str(), ausgabe.c_str());
-        return false;
-    }
-    // Should this fail, the previous text stays under the temporary name;
-    // it is therefore not removed afterwards.
-    umbenennen(temp, ausgabe);
+    // A source that is a symbolic link stays one: the file it leads to is
+    // exchanged, beside which the output was made.
+    if (austauschen(verknuepfungsziel(eingabe), ausgabe)) return true;
+    stderr_printf(texte::austausch_fehlgeschlagen, eingabe.c_str(), ausgabe.c_str(), eingabe.c_str(), ausgabe.c_str());
+    return false;
+}
+
+void austausch_pruefen(const std::string& eingabe, const std::string& ausgabe) {
+    austausch_nachholen(verknuepfungsziel(eingabe), ausgabe, [](const std::string& von, const std::string& nach) {
+        stderr_printf(texte::austausch_nachgeholt, nach.c_str(), von.c_str());
+    });
+}
+
+bool ausgabe_anlegen(const std::string& eingabe, const std::string& ausgabe, std::FILE*& datei, const char* modus) {
+    datei = std::fopen(ausgabe.c_str(), modus);
+    if (!datei) return false;
+    if (!rechte_uebernehmen(eingabe, datei))
+        stderr_printf(texte::rechte_nicht_uebernommen, ausgabe.c_str(), eingabe.c_str());
     return true;
 }
 
@@ -152,6 +139,18 @@ bool ausgabe_schliessen() {
 [[noreturn]] void fehler(int nummer, const std::string& text) {
     const bool bekannt = (nummer >= 1 && nummer <= 5) || nummer == 7;
     stderr_printf(bekannt ? texte::fehler_text[nummer] : texte::fehler_sonst, text.c_str());
+    aufgenommene_schreiben();
+    offsettabelle_freigeben();
+    beenden(2);
+}
+
+[[noreturn]] void bereich_offen(const std::string& schluss, const std::string& datei, int zeile) {
+    stderr_printf(texte::fehler_text[4], schluss.c_str());
+    std::string ort(64 + datei.size() + dateien.Name_ausgabe.size() + std::string_view(texte::bereich_offen).size(), '\0');
+    ort.resize(static_cast<std::size_t>(
+        std::snprintf(ort.data(), ort.size(), texte::bereich_offen, datei.c_str(), zeile, dateien.Name_ausgabe.c_str())));
+    stderr_schreiben(ort);
+    protokoll_schreiben(ort);
     aufgenommene_schreiben();
     offsettabelle_freigeben();
     beenden(2);

@@ -1,6 +1,7 @@
 // End of run, error exits, usage and licence texts.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace ww {
@@ -21,6 +22,11 @@ namespace ww {
 [[noreturn]] void hilfe();
 [[noreturn]] void versionsangabe();
 
+// Error 4 for a region whose closing mark the input never reached: the
+// message, then where the region opened (file and line) and the file that
+// holds the text checked so far, on standard error and in the log.
+[[noreturn]] void bereich_offen(const std::string& schluss, const std::string& datei, int zeile);
+
 // Like fehler, with a message of the caller's own: for a run that cannot
 // go on and must leave the source as it was.
 [[noreturn]] void abbruch(const std::string& meldung);
@@ -30,13 +36,20 @@ namespace ww {
 // the file is then incomplete and must not replace its source.
 bool ausgabe_schliessen();
 
-// Exchanges a source with its output file through "wortwart.tmp": afterwards
-// the source name holds the output and the output name the previous text.
-// When the source cannot be moved to "wortwart.tmp" in the current
-// directory, "wortwart.tmp" in the source's own directory is used. False
-// (with a message on standard error) when the exchange could not be made;
-// the source then still holds its previous text.
+// Exchanges a source with its output file: afterwards the source name
+// holds the output and the output name the previous text, at no moment
+// is the source's name missing or its text only under a temporary name.
+// A source that is a symbolic link stays a link; the file it leads to is
+// exchanged. False (with a message on standard error) when the exchange
+// could not be made; the source then still holds its previous text.
 bool dateiaustausch(const std::string& eingabe, const std::string& ausgabe);
+// Before a source is opened: finishes an exchange of these names that an
+// earlier run could not finish, and says so.
+void austausch_pruefen(const std::string& eingabe, const std::string& ausgabe);
+// Creates the output of a source (fopen mode) and gives it the source's
+// permission bits, owner and group; what cannot be given is reported and
+// the run goes on. False when the output cannot be created.
+bool ausgabe_anlegen(const std::string& eingabe, const std::string& ausgabe, std::FILE*& datei, const char* modus);
 
 // Every way out of the process goes through beenden: the end of run, the
 // error exits, the usage and licence texts, and a quit at a question of the

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdarg>
+#include <cstring>
+#include <functional>
 
 #include "platform/ausgabe.hpp"
 #include "platform/zeichensatz.hpp"
@@ -16,6 +17,8 @@ namespace {
 constexpr Original roh_kennung = 0x80000000u;
 constexpr char ersatzzeichen[] = "\xEF\xBF\xBD";  // U+FFFD
 
+constexpr Original roh(unsigned char c) { return roh_kennung | (Original{1} << 24) | c; }
+
 void original_anhaengen(std::string& ziel, Original o) {
     if ((o & roh_kennung) == 0) {
         utf8_anhaengen(ziel, o);
@@ -25,22 +28,41 @@ void original_anhaengen(std::string& ziel, Original o) {
     for (int i = anzahl - 1; i >= 0; --i) ziel += static_cast<char>((o >> (8 * i)) & 0xFF);
 }
 
+// The code point of a byte of a single-byte file.
+char32_t einbyte_zeichen(Dateikodierung k, unsigned char c) {
+    switch (k) {
+    case Dateikodierung::latin9: return latin9_zeichen(c);
+    case Dateikodierung::cp1252: return cp1252_zeichen(c);
+    default: return latin1_zeichen(c);
+    }
+}
+
+// What each code page 850 byte becomes in the output of a file: at most
+// eight bytes, copied whole and counted by laenge.
+struct Ausgabetabelle {
+    std::array<std::array<char, 8>, 256> folge{};
+    std::array<unsigned char, 256> laenge{};
+    void setzen(int b, std::string_view text) {
+        std::copy(text.begin(), text.end(), folge[b].begin());
+        laenge[b] = static_cast<unsigned char>(text.size());
+    }
+};
+
 // The tables of the conversion, built once: the code page 850 byte of every
 // code point up to the highest one it holds (U+25A0), and the UTF-8 form of
-// every byte from 0x80 up.
+// every byte.
 constexpr char32_t tabellenende = 0x2600;
 struct Tabellen {
     std::array<std::int16_t, tabellenende> nach_cp850{};
-    std::array<std::array<char, 4>, 128> nach_utf8{};
-    std::array<unsigned char, 128> utf8_laenge{};
+    Ausgabetabelle utf8;
     Tabellen() {
         nach_cp850.fill(-1);
-        for (int b = 0; b < 256; ++b) nach_cp850[cp850_zeichen(static_cast<unsigned char>(b))] = static_cast<std::int16_t>(b);
-        for (int b = 0x80; b < 0x100; ++b) {
+        for (int b = 0; b < 256; ++b) {
+            const char32_t z = cp850_zeichen(static_cast<unsigned char>(b));
+            nach_cp850[z] = static_cast<std::int16_t>(b);
             std::string folge;
-            utf8_anhaengen(folge, cp850_zeichen(static_cast<unsigned char>(b)));
-            std::copy(folge.begin(), folge.end(), nach_utf8[b - 0x80].begin());
-            utf8_laenge[b - 0x80] = static_cast<unsigned char>(folge.size());
+            utf8_anhaengen(folge, z);
+            utf8.setzen(b, folge);
         }
     }
 };
@@ -51,7 +73,75 @@ const Tabellen& tabellen() {
 
 void byte_anhaengen(std::string& ziel, unsigned char c, const Tabellen& t) {
     if (c < 0x80) ziel += static_cast<char>(c);
-    else ziel.append(t.nach_utf8[c - 0x80].data(), t.utf8_laenge[c - 0x80]);
+    else ziel.append(t.utf8.folge[c].data(), t.utf8.laenge[c]);
+}
+
+// TeX notations of the letters of code page 850, for a file whose encoding
+// lacks them (every one in an ASCII file).
+struct TeXform {
+    char32_t zeichen;
+    const char* tex;
+};
+constexpr TeXform texformen[] = {
+    {0xE4, "\\\"a"}, {0xEB, "\\\"e"}, {0xEF, "\\\"{\\i}"}, {0xF6, "\\\"o"}, {0xFC, "\\\"u"}, {0xFF, "\\\"y"},
+    {0xC4, "\\\"A"}, {0xCB, "\\\"E"}, {0xCF, "\\\"I"}, {0xD6, "\\\"O"}, {0xDC, "\\\"U"},
+    {0xE1, "\\'a"}, {0xE9, "\\'e"}, {0xED, "\\'{\\i}"}, {0xF3, "\\'o"}, {0xFA, "\\'u"}, {0xFD, "\\'y"},
+    {0xC1, "\\'A"}, {0xC9, "\\'E"}, {0xCD, "\\'I"}, {0xD3, "\\'O"}, {0xDA, "\\'U"}, {0xDD, "\\'Y"},
+    {0xE0, "\\`a"}, {0xE8, "\\`e"}, {0xEC, "\\`{\\i}"}, {0xF2, "\\`o"}, {0xF9, "\\`u"},
+    {0xC0, "\\`A"}, {0xC8, "\\`E"}, {0xCC, "\\`I"}, {0xD2, "\\`O"}, {0xD9, "\\`U"},
+    {0xE2, "\\^a"}, {0xEA, "\\^e"}, {0xEE, "\\^{\\i}"}, {0xF4, "\\^o"}, {0xFB, "\\^u"},
+    {0xC2, "\\^A"}, {0xCA, "\\^E"}, {0xCE, "\\^I"}, {0xD4, "\\^O"}, {0xDB, "\\^U"},
+    {0xE3, "\\~a"}, {0xF5, "\\~o"}, {0xF1, "\\~n"}, {0xC3, "\\~A"}, {0xD5, "\\~O"}, {0xD1, "\\~N"},
+    {0xE7, "\\c{c}"}, {0xC7, "\\c{C}"}, {0xE5, "\\aa{}"}, {0xC5, "\\AA{}"}, {0xE6, "\\ae{}"}, {0xC6, "\\AE{}"},
+    {0xF8, "\\o{}"}, {0xD8, "\\O{}"}, {0xDF, "\\ss{}"}, {0x0131, "\\i{}"},
+};
+
+const char* tex_fuer(char32_t zeichen) {
+    for (const auto& f : texformen)
+        if (f.zeichen == zeichen) return f.tex;
+    return nullptr;
+}
+
+// The tables of an encoding without multi-byte characters: the code page
+// 850 byte of each file byte (-1: a placeholder), the file byte of each
+// code page 850 byte (-1: the encoding lacks it), and the output form.
+struct Einbytetabellen {
+    std::array<std::int16_t, 256> nach_cp850{};
+    std::array<std::int16_t, 256> von_cp850{};
+    Ausgabetabelle ausgabe;
+    explicit Einbytetabellen(Dateikodierung k) {
+        von_cp850.fill(-1);
+        for (int b = 0; b < 256; ++b) {
+            const auto c = static_cast<unsigned char>(b);
+            const char32_t z = k == Dateikodierung::ascii ? (c < 0x80 ? c : 0xFFFD) : einbyte_zeichen(k, c);
+            const int p = cp850_von(z);
+            nach_cp850[b] = static_cast<std::int16_t>(p);
+            if (p >= 0 && z != 0xFFFD) von_cp850[p] = static_cast<std::int16_t>(b);
+        }
+        nach_cp850[platzhalter] = nach_cp850[wegfall] = -1;
+        for (int b = 0; b < 256; ++b) {
+            const char32_t z = cp850_zeichen(static_cast<unsigned char>(b));
+            if (von_cp850[b] >= 0) {
+                ausgabe.setzen(b, std::string(1, static_cast<char>(von_cp850[b])));
+            } else {
+                const char* tex = tex_fuer(z);
+                ausgabe.setzen(b, tex ? tex : "?");
+            }
+        }
+    }
+};
+
+const Einbytetabellen& einbytetabellen(Dateikodierung k) {
+    static const Einbytetabellen ascii(Dateikodierung::ascii);
+    static const Einbytetabellen latin1(Dateikodierung::latin1);
+    static const Einbytetabellen latin9(Dateikodierung::latin9);
+    static const Einbytetabellen cp1252(Dateikodierung::cp1252);
+    switch (k) {
+    case Dateikodierung::ascii: return ascii;
+    case Dateikodierung::latin9: return latin9;
+    case Dateikodierung::cp1252: return cp1252;
+    default: return latin1;
+    }
 }
 
 // The continuation bytes a lead byte asks for, and the range its first one
@@ -107,65 +197,277 @@ bool gueltiges_utf8(std::string_view text) {
     return p.utf8();
 }
 
-// A text of the current file's linein or lastline as the file holds it;
-// erstes is the index of the first placeholder's original.
-std::string umschreiben(std::string_view text, const std::vector<Original>& originale, std::size_t erstes) {
+// A text of the current file's linein or lastline as the file holds it
+// (als_utf8 off) or in UTF-8 for a terminal; erstes is the index of the
+// first placeholder's original. A UTF-8 line is always given in UTF-8.
+std::string umschreiben(std::string_view text, const std::vector<Original>& originale, std::size_t erstes,
+                        Dateikodierung art, bool als_utf8) {
     const Tabellen& t = tabellen();
+    const Einbytetabellen* eigene = einbyte(art) && !als_utf8 ? &einbytetabellen(art) : nullptr;
     std::string ergebnis;
     ergebnis.reserve(text.size() + text.size() / 4);
     for (const unsigned char c : text) {
-        if (c != platzhalter) byte_anhaengen(ergebnis, c, t);
-        else if (erstes < originale.size()) original_anhaengen(ergebnis, originale[erstes++]);
-        else ergebnis += ersatzzeichen;
+        if (c != platzhalter) {
+            if (!eigene) byte_anhaengen(ergebnis, c, t);
+            else ergebnis += eigene->von_cp850[c] >= 0 ? static_cast<char>(eigene->von_cp850[c]) : '?';
+        } else if (erstes < originale.size()) {
+            const Original o = originale[erstes++];
+            // The original of a single-byte file is its byte.
+            if (einbyte(art) && als_utf8) utf8_anhaengen(ergebnis, einbyte_zeichen(art, static_cast<unsigned char>(o)));
+            else original_anhaengen(ergebnis, o);
+        } else {
+            ergebnis += eigene ? "?" : ersatzzeichen;
+        }
     }
     return ergebnis;
 }
 
-void zeile_zeigen(const std::string& zeile, const std::vector<Original>& originale, bool utf8) {
-    if (utf8) stdout_utf8_schreiben(umschreiben(zeile, originale, 0));
-    else stdout_schreiben(zeile);
+void zeile_zeigen(const std::string& zeile, const std::vector<Original>& originale, Dateikodierung art) {
+    if (art == Dateikodierung::utf8) stdout_utf8_schreiben(umschreiben(zeile, originale, 0, art, true));
+    else if (!einbyte(art)) stdout_schreiben(zeile);
+    else if (stdout_ist_terminal()) stdout_utf8_schreiben(umschreiben(zeile, originale, 0, art, true));
+    else stdout_bytes_schreiben(umschreiben(zeile, originale, 0, art, false));
+}
+
+// The end of the run of ASCII bytes from i, eight bytes at a time.
+std::size_t ascii_ende(const char* text, std::size_t i, std::size_t n) {
+    for (std::uint64_t acht; i + 8 <= n; i += 8) {
+        std::memcpy(&acht, text + i, 8);
+        if (acht & 0x8080808080808080u) break;
+    }
+    while (i < n && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i;
+}
+
+bool ascii_buchstabe(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// ä ö ü Ä Ö Ü ß: 1 for their ISO 8859-1 codes, 2 for their code page 850
+// codes, 0 for every other byte.
+constexpr std::array<unsigned char, 256> umlautklassen = [] {
+    std::array<unsigned char, 256> k{};
+    for (const unsigned char c : {0xE4, 0xF6, 0xFC, 0xC4, 0xD6, 0xDC, 0xDF}) k[c] = 1;
+    for (const unsigned char c : {0x84, 0x94, 0x81, 0x8E, 0x99, 0x9A, 0xE1}) k[c] = 2;
+    return k;
+}();
+
+// Looks for declarations in the lines that a window of the file holds
+// whole. Lines run across windows: the unfinished last one is kept for the
+// next window, up to a length no declaration line reaches.
+struct Erklaerungssuche {
+    static constexpr std::size_t behalten = 4096;
+    static constexpr std::string_view wort = "inputenc";
+    const std::boyer_moore_horspool_searcher<const char*> sucher{wort.begin(), wort.end()};
+    std::string fenster;
+    std::optional<Dateikodierung> gefunden;
+
+    void weiter(std::string_view stueck, bool am_ende) {
+        if (gefunden) return;
+        fenster.append(stueck);
+        std::size_t ab = 0;
+        for (;;) {
+            const char* stelle = std::search(fenster.data() + ab, fenster.data() + fenster.size(), sucher);
+            if (stelle == fenster.data() + fenster.size()) break;
+            const auto treffer = static_cast<std::size_t>(stelle - fenster.data());
+            const std::size_t anfang = fenster.rfind('\n', treffer);
+            const std::size_t von = anfang == std::string::npos ? 0 : anfang + 1;
+            std::size_t bis = fenster.find('\n', treffer);
+            if (bis == std::string::npos) {
+                if (!am_ende) break;
+                bis = fenster.size();
+            }
+            gefunden = erklaerung_finden(std::string_view(fenster).substr(von, bis - von));
+            if (gefunden) return;
+            ab = bis;
+        }
+        const std::size_t letztes = fenster.rfind('\n');
+        fenster.erase(0, letztes == std::string::npos ? 0 : letztes + 1);
+        if (fenster.size() > behalten) fenster.erase(0, fenster.size() - behalten);
+    }
+};
+
+// The word after a backslash command and blanks, from pos: the text in the
+// brackets or braces that follow (empty when they do not).
+std::string_view klammer(std::string_view zeile, std::size_t& pos, char auf, char zu) {
+    while (pos < zeile.size() && (zeile[pos] == ' ' || zeile[pos] == '\t')) ++pos;
+    if (pos >= zeile.size() || zeile[pos] != auf) return {};
+    const std::size_t ende = zeile.find(zu, pos + 1);
+    if (ende == std::string_view::npos) return {};
+    const std::string_view inhalt = zeile.substr(pos + 1, ende - pos - 1);
+    pos = ende + 1;
+    return inhalt;
+}
+
+std::string_view getrimmt(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<Dateikodierung> kodierungsname(std::string_view name) {
+    name = getrimmt(name);
+    if (name == "latin1") return Dateikodierung::latin1;
+    if (name == "latin9") return Dateikodierung::latin9;
+    if (name == "ansinew" || name == "cp1252") return Dateikodierung::cp1252;
+    if (name == "cp850") return Dateikodierung::cp850;
+    if (name == "utf8") return Dateikodierung::utf8;
+    return std::nullopt;
+}
+
+// Each comma-separated entry of a list, in order.
+template <typename F>
+void eintraege(std::string_view liste, F f) {
+    while (!liste.empty()) {
+        const std::size_t komma = liste.find(',');
+        f(getrimmt(liste.substr(0, komma)));
+        if (komma == std::string_view::npos) break;
+        liste.remove_prefix(komma + 1);
+    }
 }
 
 }  // namespace
 
-bool ist_utf8_datei(std::FILE* datei) {
-    const long stelle = std::ftell(datei);
-    if (stelle < 0) return false;
-    Pruefer p;
-    char puffer[16384];
-    std::size_t n;
-    while (!p.kaputt && (n = std::fread(puffer, 1, sizeof puffer, datei)) > 0) {
-        for (std::size_t i = 0; i < n; ++i) {
-            // Runs of ASCII between sequences need no more than a look.
-            if (p.offen == 0)
-                while (i < n && static_cast<unsigned char>(puffer[i]) < 0x80) ++i;
-            if (i < n) p.byte(static_cast<unsigned char>(puffer[i]));
+std::optional<Dateikodierung> erklaerung_finden(std::string_view zeile) {
+    // A comment runs from a percent sign that no backslash escapes.
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        if (zeile[i] == '\\') ++i;
+        else if (zeile[i] == '%') zeile = zeile.substr(0, i);
+    }
+    std::optional<Dateikodierung> ergebnis;
+    for (std::size_t pos = 0; (pos = zeile.find('\\', pos)) != std::string_view::npos;) {
+        std::size_t nach = pos + 1;
+        while (nach < zeile.size() && ascii_buchstabe(static_cast<unsigned char>(zeile[nach]))) ++nach;
+        const std::string_view befehl = zeile.substr(pos + 1, nach - pos - 1);
+        pos = nach;
+        if (befehl == "inputencoding") {
+            if (const auto k = kodierungsname(klammer(zeile, pos, '{', '}'))) return k;
+        } else if (befehl == "usepackage" || befehl == "RequirePackage") {
+            const std::string_view optionen = klammer(zeile, pos, '[', ']');
+            bool inputenc = false;
+            eintraege(klammer(zeile, pos, '{', '}'), [&](std::string_view paket) { inputenc |= paket == "inputenc"; });
+            if (!inputenc) continue;
+            // inputenc reads the text in the last encoding it is given.
+            eintraege(optionen, [&](std::string_view name) {
+                if (const auto k = kodierungsname(name)) ergebnis = k;
+            });
+            if (ergebnis) return ergebnis;
         }
     }
+    return ergebnis;
+}
+
+Dateibefund datei_untersuchen(std::FILE* datei) {
+    Dateibefund befund;
+    const long stelle = std::ftell(datei);
+    if (stelle < 0) return befund;
+    Pruefer p;
+    Erklaerungssuche suche;
+    unsigned char vorher = 0;  // the byte before the current one
+    unsigned char wartend = 0; // the class of an umlaut code whose right neighbour is still to come
+    long umlaute[3] = {};
+    char puffer[16384];
+    std::size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, datei)) > 0) {
+        suche.weiter(std::string_view(puffer, n), false);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto c = static_cast<unsigned char>(puffer[i]);
+            if (c < 0x80) {
+                if (wartend && ascii_buchstabe(c)) ++umlaute[wartend];
+                wartend = 0;
+                if (p.offen > 0) p.byte(c);
+                // Runs of ASCII need no more than a look.
+                i = ascii_ende(puffer, i + 1, n) - 1;
+                vorher = static_cast<unsigned char>(puffer[i]);
+                continue;
+            }
+            befund.nur_ascii = false;
+            if (c < 0xA0) befund.windows_bereich = true;
+            if (!p.kaputt) p.byte(c);
+            wartend = 0;
+            if (const unsigned char k = umlautklassen[c]) {
+                if (ascii_buchstabe(vorher)) ++umlaute[k];
+                else wartend = k;
+            }
+            vorher = c;
+        }
+    }
+    suche.weiter({}, true);
     const bool lesefehler = std::ferror(datei) != 0;
     std::clearerr(datei);
     // Should the file not go back, it is read on from where it stands: as
     // code page 850, which is what it then is taken for.
-    if (std::fseek(datei, stelle, SEEK_SET) != 0) return false;
-    return !lesefehler && p.utf8();
+    if (std::fseek(datei, stelle, SEEK_SET) != 0 || lesefehler) return Dateibefund{};
+    befund.gelesen = true;
+    befund.utf8 = p.utf8();
+    befund.latin1_umlaute = umlaute[1];
+    befund.cp850_umlaute = umlaute[2];
+    befund.erklaerung = suche.gefunden;
+    return befund;
+}
+
+bool ist_utf8_datei(std::FILE* datei) { return datei_untersuchen(datei).utf8; }
+
+Dateikodierung kodierung_bestimmen(const Dateibefund& befund, std::optional<Dateikodierung> umgebung) {
+    if (!befund.gelesen) return Dateikodierung::cp850;
+    if (befund.utf8) return Dateikodierung::utf8;
+    if (befund.nur_ascii) return Dateikodierung::ascii;
+    // A declaration of UTF-8 does not fit a file that is not UTF-8: its
+    // bytes decide.
+    const std::optional<Dateikodierung> erklaerung = befund.erklaerung ? befund.erklaerung : umgebung;
+    if (erklaerung && *erklaerung != Dateikodierung::utf8) return *erklaerung;
+    if (befund.latin1_umlaute > befund.cp850_umlaute)
+        return befund.windows_bereich ? Dateikodierung::cp1252 : Dateikodierung::latin1;
+    return Dateikodierung::cp850;
 }
 
 void kodierung_oeffnen(std::FILE* ein, bool hauptquelle) {
-    kodierung.utf8 = ein && ist_utf8_datei(ein);
+    const Dateibefund befund = ein ? datei_untersuchen(ein) : Dateibefund{};
+    if (befund.erklaerung) kodierung.erklaert = befund.erklaerung;
+    kodierung.art = kodierung_bestimmen(befund, kodierung.erklaert);
     kodierung.warteschlange.clear();
-    if (hauptquelle) kodierung.haupt_utf8 = kodierung.utf8;
+    if (hauptquelle) kodierung.haupt = kodierung.art;
 }
 
 void kodierung_sichern(int slot) {
-    kodierung.rekur_utf8[slot] = kodierung.utf8;
+    kodierung.rekur_art[slot] = kodierung.art;
+    kodierung.rekur_erklaert[slot] = kodierung.erklaert;
     kodierung.rekur_warteschlange[slot] = std::move(kodierung.warteschlange);
     kodierung.warteschlange.clear();
 }
 
 void kodierung_zurueck(int slot) {
-    kodierung.utf8 = kodierung.rekur_utf8[slot];
+    kodierung.art = kodierung.rekur_art[slot];
+    kodierung.erklaert = kodierung.rekur_erklaert[slot];
     kodierung.warteschlange = std::move(kodierung.rekur_warteschlange[slot]);
     kodierung.rekur_warteschlange[slot].clear();
+}
+
+std::size_t roh_lesen(std::FILE* ein, char* puffer, std::size_t max) {
+    // fgets ends what it read with a zero byte, and a zero byte may be data
+    // as well. So the buffer is filled with line feeds first: the first line
+    // feed in it is either the line's own, followed by fgets's zero byte, or
+    // the first filler, right after that zero byte.
+    std::memset(puffer, '\n', max + 3);
+    if (max == 0 || !std::fgets(puffer, static_cast<int>(max + 1), ein)) return 0;
+    const auto j = static_cast<std::size_t>(static_cast<const char*>(std::memchr(puffer, '\n', max + 3)) - puffer);
+    return puffer[j + 1] == '\0' ? j + 1 : j - 1;
+}
+
+bool schlicht(std::string_view text) {
+    constexpr std::uint64_t einsen = 0x0101010101010101u;
+    constexpr std::uint64_t hohe = 0x8080808080808080u;
+    // A byte of x is zero where (x - 0x01..) & ~x has its high bit.
+    auto null_byte = [](std::uint64_t x) { return (x - einsen) & ~x & hohe; };
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, text.data() + i, 8);
+        if ((x & hohe) | null_byte(x ^ (einsen * platzhalter)) | null_byte(x ^ (einsen * wegfall))) return false;
+    }
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80 || c == platzhalter || c == wegfall) return false;
+    }
+    return true;
 }
 
 void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
@@ -173,10 +475,29 @@ void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
     std::vector<Original>& originale = kodierung.neue_originale;
     originale.clear();
     max = std::min(max, maxzeile);
+    // Most lines are plain ASCII: read as bytes, they are done. A line with
+    // more is converted from these bytes on, and read on from the file
+    // where a character is not complete yet or there is room left.
+    char roh[maxzeile + 3];
+    const std::size_t gelesen = roh_lesen(ein, roh, max);
+    if (schlicht({roh, gelesen})) {
+        neu.assign(roh, gelesen);
+        return;
+    }
+    std::size_t r = 0;
+    bool aus_puffer = false;  // the byte read last came from roh
+    auto naechstes = [&]() -> int {
+        aus_puffer = r < gelesen;
+        return aus_puffer ? static_cast<unsigned char>(roh[r++]) : getc_unlocked(ein);
+    };
+    auto zurueck = [&](int d) {
+        if (aus_puffer) --r;
+        else std::ungetc(d, ein);
+    };
     char zeile[maxzeile];
     std::size_t n = 0;
     while (n < max) {
-        const int c = getc_unlocked(ein);
+        const int c = naechstes();
         if (c == EOF) break;
         if (c < 0x80) {
             if (c == platzhalter || c == wegfall) {
@@ -195,9 +516,9 @@ void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
         Original anzahl = 1;
         bool gueltig = folge_beginnt(static_cast<unsigned char>(c), offen, wert, unten, oben);
         while (gueltig && offen > 0) {
-            const int d = getc_unlocked(ein);
+            const int d = naechstes();
             if (d == EOF || d < unten || d > oben) {
-                if (d != EOF) std::ungetc(d, ein);
+                if (d != EOF) zurueck(d);
                 gueltig = false;
                 break;
             }
@@ -226,32 +547,45 @@ void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
 
 void kodierung_zeilenwechsel() {
     kodierung.lastline_originale = kodierung.linein_originale;
-    kodierung.lastline_utf8 = kodierung.linein_utf8;
+    kodierung.lastline_art = kodierung.linein_art;
 }
 
 void kodierung_zeile_gelesen() {
-    kodierung.linein_utf8 = kodierung.utf8;
+    kodierung.linein_art = kodierung.art;
     kodierung.linein_originale.clear();
-    if (!kodierung.utf8) return;
+    if (!mit_originalen(kodierung.art)) return;
     kodierung.linein_originale.swap(kodierung.neue_originale);
     kodierung.warteschlange.insert(kodierung.warteschlange.end(), kodierung.linein_originale.begin(),
                                    kodierung.linein_originale.end());
 }
 
-std::string utf8_ausgabe(std::string_view fertig) {
-    const Tabellen& t = tabellen();
+void einbyte_umsetzen(std::string& neu) {
+    const auto& nach_cp850 = einbytetabellen(kodierung.art).nach_cp850;
+    std::vector<Original>& originale = kodierung.neue_originale;
+    originale.clear();
+    for (char& c : neu) {
+        const auto b = static_cast<unsigned char>(c);
+        const int cp850 = nach_cp850[b];
+        if (cp850 == b) continue;
+        if (cp850 >= 0) {
+            c = static_cast<char>(cp850);
+        } else {
+            c = static_cast<char>(platzhalter);
+            originale.push_back(roh(b));
+        }
+    }
+}
+
+std::string datei_ausgabe(std::string_view fertig) {
+    const Dateikodierung art = kodierung.art;
+    const Ausgabetabelle& t = art == Dateikodierung::utf8 ? tabellen().utf8 : einbytetabellen(art).ausgabe;
+    const bool originale = mit_originalen(art);
     std::deque<Original>& schlange = kodierung.warteschlange;
-    // No byte grows to more than four.
-    std::string ergebnis(4 * fertig.size(), '\0');
+    // No byte grows to more than eight.
+    std::string ergebnis(8 * fertig.size(), '\0');
     char* ziel = ergebnis.data();
     for (const unsigned char c : fertig) {
-        if (c >= 0x80) {
-            const auto& folge = t.nach_utf8[c - 0x80];
-            ziel[0] = folge[0];
-            ziel[1] = folge[1];
-            ziel[2] = folge[2];
-            ziel += t.utf8_laenge[c - 0x80];
-        } else if (c == platzhalter) {
+        if (originale && c == platzhalter) {
             // A placeholder that came from nowhere in the file is the byte itself.
             if (schlange.empty()) {
                 *ziel++ = static_cast<char>(c);
@@ -261,10 +595,13 @@ std::string utf8_ausgabe(std::string_view fertig) {
             original_anhaengen(original, schlange.front());
             schlange.pop_front();
             ziel = std::copy(original.begin(), original.end(), ziel);
-        } else if (c == wegfall) {
+        } else if (originale && c == wegfall) {
             if (!schlange.empty()) schlange.pop_front();
-        } else {
+        } else if (c < 0x80) {
             *ziel++ = static_cast<char>(c);
+        } else {
+            std::copy(t.folge[c].begin(), t.folge[c].end(), ziel);
+            ziel += t.laenge[c];
         }
     }
     ergebnis.resize(static_cast<std::size_t>(ziel - ergebnis.data()));
@@ -272,37 +609,61 @@ std::string utf8_ausgabe(std::string_view fertig) {
 }
 
 std::string wegfall_marken(std::string_view span) {
-    if (!kodierung.utf8) return {};
+    if (!mit_originalen(kodierung.art)) return {};
     return std::string(static_cast<std::size_t>(std::count(span.begin(), span.end(), static_cast<char>(platzhalter))),
                        static_cast<char>(wegfall));
 }
 
 void steuerbytes_ersetzen(std::string& korrektur) {
-    if (!kodierung.utf8) return;
+    if (!mit_originalen(kodierung.art)) return;
     for (char& c : korrektur) {
         const auto b = static_cast<unsigned char>(c);
         if (b == platzhalter || b == wegfall) c = '?';
     }
 }
 
-std::string getippt_umwandeln(const std::string& korrektur, bool von_terminal) {
-    if (!kodierung.utf8 || von_terminal || !gueltiges_utf8(korrektur)) return korrektur;
-    return utf8_nach_cp850(korrektur, '?');
+std::string getippt_umwandeln(const std::string& korrektur, bool umgewandelt) {
+    const Dateikodierung art = kodierung.art;
+    if (umgewandelt || art == Dateikodierung::cp850) return korrektur;
+    if (gueltiges_utf8(korrektur)) return utf8_nach_cp850(korrektur, '?');
+    if (!einbyte(art)) return korrektur;
+    const auto& nach_cp850 = einbytetabellen(art).nach_cp850;
+    std::string ergebnis = korrektur;
+    for (char& c : ergebnis) {
+        const int neu = nach_cp850[static_cast<unsigned char>(c)];
+        c = neu >= 0 ? static_cast<char>(neu) : '?';
+    }
+    return ergebnis;
 }
 
 std::string urschrift(const std::string& linein, std::size_t anfang, std::size_t ende) {
     ende = std::min(ende, linein.size());
     anfang = std::min(anfang, ende);
     const std::string_view teil(linein.data() + anfang, ende - anfang);
-    if (!kodierung.linein_utf8) return std::string(teil);
+    if (!mit_originalen(kodierung.linein_art)) return std::string(teil);
     const auto erstes = static_cast<std::size_t>(
         std::count(linein.begin(), linein.begin() + static_cast<std::ptrdiff_t>(anfang), static_cast<char>(platzhalter)));
-    return umschreiben(teil, kodierung.linein_originale, erstes);
+    return umschreiben(teil, kodierung.linein_originale, erstes, kodierung.linein_art, false);
 }
 
 void kontext_zeigen() {
-    zeile_zeigen(zeilen.lastline, kodierung.lastline_originale, kodierung.lastline_utf8);
-    zeile_zeigen(zeilen.linein, kodierung.linein_originale, kodierung.linein_utf8);
+    zeile_zeigen(zeilen.lastline, kodierung.lastline_originale, kodierung.lastline_art);
+    zeile_zeigen(zeilen.linein, kodierung.linein_originale, kodierung.linein_art);
+}
+
+void dateitext_zeigen(std::string_view text) {
+    const Dateikodierung art = kodierung.art;
+    if (art == Dateikodierung::utf8) {
+        stdout_utf8_schreiben(text);
+    } else if (!einbyte(art)) {
+        stdout_schreiben(text);
+    } else if (stdout_ist_terminal()) {
+        std::string utf8;
+        for (const unsigned char c : text) utf8_anhaengen(utf8, einbyte_zeichen(art, c));
+        stdout_utf8_schreiben(utf8);
+    } else {
+        stdout_bytes_schreiben(text);
+    }
 }
 
 std::string utf8_vorschau(std::FILE* ein, std::size_t max) {
@@ -344,7 +705,18 @@ std::string utf8_vorschau(std::FILE* ein, std::size_t max) {
 }
 
 std::string bericht(std::string_view text) {
-    if (!kodierung.haupt_utf8) return std::string(text);
+    const Dateikodierung art = kodierung.haupt;
+    if (einbyte(art)) {
+        const auto& von_cp850 = einbytetabellen(art).von_cp850;
+        std::string ergebnis(text);
+        for (char& c : ergebnis) {
+            const auto b = static_cast<unsigned char>(c);
+            const int neu = b == platzhalter || b == wegfall ? -1 : von_cp850[b];
+            c = neu >= 0 ? static_cast<char>(neu) : '?';
+        }
+        return ergebnis;
+    }
+    if (art != Dateikodierung::utf8) return std::string(text);
     const Tabellen& t = tabellen();
     std::string ergebnis;
     ergebnis.reserve(text.size() + text.size() / 4);
@@ -353,6 +725,24 @@ std::string bericht(std::string_view text) {
         else byte_anhaengen(ergebnis, c, t);
     }
     return ergebnis;
+}
+
+void batchzeile(const char* format, const std::string& name, int zeile, const char* wort) {
+    const Dateikodierung art = kodierung.haupt;
+    if (art == Dateikodierung::utf8) {
+        stdout_utf8_printf(bericht(format).c_str(), name.c_str(), zeile, bericht(wort).c_str());
+    } else if (einbyte(art) && !stdout_ist_terminal()) {
+        const std::string muster = bericht(format);
+        const std::string w = bericht(wort);
+        const int laenge = std::snprintf(nullptr, 0, muster.c_str(), name.c_str(), zeile, w.c_str());
+        if (laenge <= 0) return;
+        std::string text(static_cast<std::size_t>(laenge) + 1, '\0');
+        std::snprintf(text.data(), text.size(), muster.c_str(), name.c_str(), zeile, w.c_str());
+        text.resize(static_cast<std::size_t>(laenge));
+        stdout_bytes_schreiben(text);
+    } else {
+        stdout_printf(format, name.c_str(), zeile, wort);
+    }
 }
 
 void protokoll_schreiben(std::string_view text) {

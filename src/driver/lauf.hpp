@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/sperre.hpp"
+
 namespace ww {
 
 // Flags hold -1 for on and 0 for off; every test compares with these values.
@@ -31,6 +33,7 @@ struct Optionen {
     int pruef = aus;        // check mode (/c FILE)
     int batchmode = aus;    // batch mode (/q)
     int farben = an;        // German build: colours on the console (/a turns off)
+    int pipemodus = aus;    // the line protocol of editors on standard input and output (-a)
     char defaultliste = 's';  // default answer of the list question
     void reset() { *this = Optionen{}; }
 };
@@ -48,6 +51,7 @@ struct Dateien {
     std::FILE* prueffile = nullptr;  // check file of /c
     std::FILE* logfile = nullptr;    // wortwart.log
     std::string pruefname;           // the check file's name as given
+    Dateisperre quellsperre;         // held on the current input while it is checked
     void reset() { *this = Dateien{}; }
 };
 
@@ -75,6 +79,7 @@ struct Verschachtelung {
     std::int32_t rekurzeile[maxrekur + 1] = {};
     bool rekurzeile_offen[maxrekur + 1] = {};
     bool rekurschreibfehler[maxrekur + 1] = {};
+    Dateisperre rekursperre[maxrekur + 1];
     std::string dummyname;
     bool name_abgeschnitten = false;  // the name ran on past the end of its input chunk
     int changeinput = aus;

@@ -9,12 +9,15 @@
 #include "driver/ende.hpp"
 #include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
+#include "driver/pipebetrieb.hpp"
 #include "driver/zeilenschleife.hpp"
 #include "lists/listen.hpp"
 #include "messages/sprache.hpp"
 #include "messages/texte_driver.hpp"
 #include "platform/ausgabe.hpp"
+#include "platform/austausch.hpp"
 #include "platform/dateien.hpp"
+#include "platform/signale.hpp"
 
 namespace ww {
 
@@ -128,23 +131,32 @@ void tabelle_anlegen(Wortliste& liste) {
 
 void quelle_oeffnen(const std::string& argument) {
     if (!quellnamen_bilden(argument, dateien.Name_eingabe, dateien.Name_ausgabe)) fehler(2, argument);
+    if (!ausgabe_neben_ziel(dateien.Name_eingabe, dateien.Name_ausgabe)) fehler(3, dateien.Name_ausgabe);
+    austausch_pruefen(dateien.Name_eingabe, dateien.Name_ausgabe);
     // Only a regular file is opened: a named pipe opened for update would
     // never come to an end.
     if (!normale_datei(dateien.Name_eingabe)) fehler(2, dateien.Name_eingabe);
+    // A second run on the same document would empty the first one's
+    // output and exchange its source under its hands: it stops before it
+    // changes anything.
+    switch (dateien.quellsperre.versuchen(dateien.Name_eingabe)) {
+        case Dateisperre::Ergebnis::gesperrt: break;
+        case Dateisperre::Ergebnis::besetzt:
+            stderr_printf(texte::quelle_in_arbeit, dateien.Name_eingabe.c_str());
+            beenden(2);
+        case Dateisperre::Ergebnis::fehlt: fehler(2, dateien.Name_eingabe);
+    }
     dateien.ein = std::fopen(dateien.Name_eingabe.c_str(), "rb+");
     if (!dateien.ein) fehler(2, dateien.Name_eingabe);
-    // The program's own working files are emptied or removed during the
-    // run, and an output that is the source itself would empty it at once:
-    // such a source is refused before anything is written.
-    for (const char* arbeitsdatei : {"wortwart.log", "wortwart.tmp"}) {
-        if (gleiche_datei(dateien.Name_eingabe, arbeitsdatei)) {
-            stderr_printf(texte::quelle_arbeitsdatei, dateien.Name_eingabe.c_str());
-            fehler(2, dateien.Name_eingabe);
-        }
+    // The log is emptied at start-up and an output that is the source
+    // itself would empty it at once: such a source is refused before
+    // anything is written.
+    if (gleiche_datei(dateien.Name_eingabe, "wortwart.log")) {
+        stderr_printf(texte::quelle_arbeitsdatei, dateien.Name_eingabe.c_str());
+        fehler(2, dateien.Name_eingabe);
     }
     if (gleiche_datei(dateien.Name_eingabe, dateien.Name_ausgabe)) fehler(3, dateien.Name_ausgabe);
-    dateien.aus = std::fopen(dateien.Name_ausgabe.c_str(), "wb+");
-    if (!dateien.aus) fehler(3, dateien.Name_ausgabe);
+    if (!ausgabe_anlegen(dateien.Name_eingabe, dateien.Name_ausgabe, dateien.aus, "wb+")) fehler(3, dateien.Name_ausgabe);
 }
 
 }  // namespace
@@ -164,6 +176,16 @@ bool quellnamen_bilden(const std::string& argument, std::string& eingabe, std::s
     if (neue_eingabe.size() > maxname || neue_ausgabe.size() > maxname) return false;
     eingabe = std::move(neue_eingabe);
     ausgabe = std::move(neue_ausgabe);
+    return true;
+}
+
+bool ausgabe_neben_ziel(const std::string& eingabe, std::string& ausgabe) {
+    const std::string ziel = verknuepfungsziel(eingabe);
+    if (ziel == eingabe) return true;
+    std::string name;
+    std::string neben;
+    if (!quellnamen_bilden(ziel, name, neben)) return false;
+    ausgabe = neben;
     return true;
 }
 
@@ -202,6 +224,16 @@ void listennamen_bilden() {
     dateien.ergname = eng ? "wortweng.erg" : "wortwart.erg";
 }
 
+void listen_einrichten() {
+    listennamen_bilden();
+    tabelle_anlegen(listen.special2);
+    tabelle_anlegen(listen.special);
+    tabelle_anlegen(listen.standard);
+    tabelle_anlegen(listen.erg);
+    einlesen(dateien.listenverzeichnis);
+    zeilen.linein.clear();
+}
+
 [[noreturn]] void start(int argc, char** argv) {
     standardkanaele_einrichten();
     if (argc < 2) anleitung();
@@ -210,6 +242,11 @@ void listennamen_bilden() {
     if (erstes == "/l" || erstes == "-l") lizenz();
     if (erstes == "--help") hilfe();
     if (erstes == "--version") versionsangabe();
+    if (erstes == "-v" || erstes == "-vv") pipe_version();
+    if (erstes == "-a") pipe_start(argc, argv);
+    // A pipe session changes no file and ends by the default action of a
+    // signal; a run on a document ends as after a quit.
+    abbruchsignale_einrichten();
 
     if (!deutsche_fassung()) stdout_ungepuffert();
     stdout_printf(texte::versionszeile, texte::version);
@@ -224,15 +261,7 @@ void listennamen_bilden() {
     // Batch mode asks nothing and reports a line per unknown word: on the
     // unbuffered standard output of the English build they are collected.
     if (!deutsche_fassung() && optionen.batchmode == an) stdout_sammeln();
-    listennamen_bilden();
-
-    tabelle_anlegen(listen.special2);
-    tabelle_anlegen(listen.special);
-    tabelle_anlegen(listen.standard);
-    tabelle_anlegen(listen.erg);
-
-    einlesen(dateien.listenverzeichnis);
-    zeilen.linein.clear();
+    listen_einrichten();
     protokoll_name(texte::versionszeile, texte::version);
     protokoll_name(texte::pruefe, dateien.Name_eingabe);
     zeilenschleife();

@@ -15,6 +15,11 @@ namespace ww {
 // be formed (no base name, or a name longer than maxname).
 bool quellnamen_bilden(const std::string& argument, std::string& eingabe, std::string& ausgabe);
 
+// A source that is a symbolic link gets its output beside the file it
+// leads to, named by that file's base name: the output name is formed
+// from the link's target. False when that name does not fit.
+bool ausgabe_neben_ziel(const std::string& eingabe, std::string& ausgabe);
+
 // A list name from the command line: ".lst" is appended when the part
 // after the last '/' has no '.'.
 std::string listenname_bilden(const std::string& argument);
@@ -25,5 +30,9 @@ void argumente_lesen(int argc, char** argv);
 
 // Forms the list directory and the six list file names.
 void listennamen_bilden();
+
+// The set-up that a run and a pipe session share, once the options are
+// read: the list names, the offset tables, and every list loaded.
+void listen_einrichten();
 
 }  // namespace ww

@@ -55,9 +55,8 @@ void melden(const char* text) {
 // replaced, or make two levels write one ".old" file.
 bool schon_offen(const std::string& name) {
     const Verschachtelung& v = verschachtelung;
-    // The log grows while the run reads, and the exchange empties the
-    // temporary file: neither can be checked as a document.
-    if (gleiche_datei(name, "wortwart.log") || gleiche_datei(name, "wortwart.tmp")) return true;
+    // The log grows while the run reads: it cannot be checked as a document.
+    if (gleiche_datei(name, "wortwart.log")) return true;
     if (dieselbe_datei(name, dateien.Name_eingabe) || dieselbe_datei(name, dateien.Name_ausgabe)) return true;
     for (int k = 0; k < v.rekur; ++k) {
         if (dieselbe_datei(name, v.rekurinname[k]) || dieselbe_datei(name, v.rekuroutname[k])) return true;
@@ -75,6 +74,7 @@ void zustand_sichern() {
     v.rekurzeile[k] = zeilen.zeile;
     v.rekurzeile_offen[k] = zeilen.zeile_offen;
     v.rekurschreibfehler[k] = zeilen.schreibfehler;
+    v.rekursperre[k] = std::move(dateien.quellsperre);
     kodierung_sichern(k);
     zeilen.zeile = 0;
     zeilen.zeile_offen = false;
@@ -93,6 +93,7 @@ void zustand_zurueck() {
     zeilen.zeile = v.rekurzeile[k];
     zeilen.zeile_offen = v.rekurzeile_offen[k];
     zeilen.schreibfehler = v.rekurschreibfehler[k];
+    dateien.quellsperre = std::move(v.rekursperre[k]);
     kodierung_zurueck(k);
 }
 
@@ -143,6 +144,11 @@ void changeeingabe() {
         melden(texte::nicht_geoeffnet, v.dummyname);
         return;
     }
+    if (!ausgabe_neben_ziel(eingabe, ausgabe)) {
+        melden(texte::nicht_geoeffnet, ausgabe);
+        return;
+    }
+    austausch_pruefen(eingabe, ausgabe);
     if (schon_offen(eingabe) || dieselbe_datei(eingabe, ausgabe)) {
         melden(texte::nicht_geoeffnet, eingabe);
         return;
@@ -153,13 +159,19 @@ void changeeingabe() {
     }
 
     // A named pipe would wait for a writer, a directory yields no text.
-    std::FILE* ein = normale_datei(eingabe) ? std::fopen(eingabe.c_str(), "rb") : nullptr;
+    Dateisperre sperre;
+    const auto gesperrt = normale_datei(eingabe) ? sperre.versuchen(eingabe) : Dateisperre::Ergebnis::fehlt;
+    if (gesperrt == Dateisperre::Ergebnis::besetzt) {
+        melden(texte::verschachtelt_in_arbeit, eingabe);
+        return;
+    }
+    std::FILE* ein = gesperrt == Dateisperre::Ergebnis::gesperrt ? std::fopen(eingabe.c_str(), "rb") : nullptr;
     if (!ein) {
         melden(texte::nicht_geoeffnet, eingabe);
         return;
     }
-    std::FILE* aus = std::fopen(ausgabe.c_str(), "wb");
-    if (!aus) {
+    std::FILE* aus = nullptr;
+    if (!ausgabe_anlegen(eingabe, ausgabe, aus, "wb")) {
         std::fclose(ein);
         melden(texte::nicht_geoeffnet, ausgabe);
         return;
@@ -170,6 +182,7 @@ void changeeingabe() {
     dateien.Name_ausgabe = ausgabe;
     dateien.ein = ein;
     dateien.aus = aus;
+    dateien.quellsperre = std::move(sperre);
     kodierung_oeffnen(ein, false);
 
     stdout_printf(texte::pruefe_verschachtelt, eingabe.c_str());
@@ -191,6 +204,7 @@ void alteeingabe() {
     } else if (!dateiaustausch(dateien.Name_eingabe, dateien.Name_ausgabe)) {
         v.fehlgeschlagen = true;
     }
+    dateien.quellsperre.freigeben();
     zustand_zurueck();
 }
 

@@ -3,17 +3,20 @@
 // handlers, and writes each finished line to the output.
 #include "driver/zeilenschleife.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "correction/korrektur.hpp"
 #include "driver/ende.hpp"
 #include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
+#include "driver/pipebetrieb.hpp"
 #include "driver/verschachtelung.hpp"
 #include "messages/sprache.hpp"
 #include "messages/texte_driver.hpp"
 #include "platform/ausgabe.hpp"
 #include "platform/eingabe.hpp"
+#include "platform/signale.hpp"
 #include "scanner/scanner.hpp"
 
 namespace ww {
@@ -75,12 +78,21 @@ const char* tex_schreibweise(unsigned char c) {
     }
 }
 
-// The first backslash, dollar or percent sign from pos on. A plain loop:
-// find_first_of asks memchr about the three bytes for every byte of the line.
+// The first backslash, dollar or percent sign from pos on, or bar, which
+// may delimit verbatim text, or other short verbatim delimiter once the
+// document declared one. A plain loop: find_first_of asks memchr about the
+// bytes for every byte of the line.
 std::size_t sonderzeichen_ab(const std::string& zeile, std::size_t pos) {
     const char* z = zeile.data();
+    if (scanner.kurzverb_an) {
+        for (std::size_t i = pos; i < zeile.size(); ++i)
+            if (z[i] == '\\' || z[i] == '$' || z[i] == '%' || z[i] == '|' ||
+                scanner.kurzverb[static_cast<unsigned char>(z[i])])
+                return i;
+        return std::string::npos;
+    }
     for (std::size_t i = pos; i < zeile.size(); ++i)
-        if (z[i] == '\\' || z[i] == '$' || z[i] == '%') return i;
+        if (z[i] == '\\' || z[i] == '$' || z[i] == '%' || z[i] == '|') return i;
     return std::string::npos;
 }
 
@@ -102,7 +114,8 @@ void verarbeiten() {
         switch (zeilen.linein[sonder]) {
             case '\\': backslash(); break;
             case '$': dollar(); break;
-            default: prozent(); break;
+            case '%': prozent(); break;
+            default: kurzverbatim(); break;
         }
     }
     kontrolle(zeilen.lineout);
@@ -114,26 +127,21 @@ namespace {
 // Reads up to max bytes of the current line into neu, in the file's encoding.
 void stueck_lesen(std::string& neu, std::size_t max) {
     neu.clear();
-    if (kodierung.utf8) {
+    if (kodierung.art == Dateikodierung::utf8) {
         utf8_zeile_lesen(dateien.ein, neu, max);
         return;
     }
-    std::FILE* ein = dateien.ein;
-    char puffer[maxzeile];
-    std::size_t n = 0;
-    while (n < max) {
-        const int c = getc_unlocked(ein);
-        if (c == EOF) break;
-        puffer[n++] = static_cast<char>(c);
-        if (c == '\n') break;
-    }
-    neu.assign(puffer, n);
+    char puffer[maxzeile + 3];
+    neu.assign(puffer, roh_lesen(dateien.ein, puffer, std::min(max, maxzeile)));
+    if (einbyte(kodierung.art)) einbyte_umsetzen(neu);
 }
 
 // A full piece of a line that goes on is shortened to end where nothing is
 // cut (stueckende), and the rest goes back to the file: a code page 850
-// piece by a step back, a UTF-8 piece, whose bytes in the file differ from
-// its bytes here, by reading it again from where it began. Where the file
+// or ASCII piece by a step back, a piece with placeholders (UTF-8, whose
+// bytes in the file differ from its bytes here, or a single-byte file,
+// whose originals belong to the piece) by reading it again from where it
+// began. Where the file
 // cannot go back the piece stays whole. Sets whether the line goes on.
 void stueck_kuerzen(std::string& neu, long anfang) {
     std::FILE* ein = dateien.ein;
@@ -145,7 +153,7 @@ void stueck_kuerzen(std::string& neu, long anfang) {
     zeilen.zeile_offen = true;
     const std::size_t behalten = stueckende(neu, naechstes);
     if (behalten >= neu.size()) return;
-    if (!kodierung.utf8) {
+    if (!mit_originalen(kodierung.art)) {
         if (std::fseek(ein, -static_cast<long>(neu.size() - behalten), SEEK_CUR) == 0) neu.resize(behalten);
         return;
     }
@@ -155,6 +163,8 @@ void stueck_kuerzen(std::string& neu, long anfang) {
 }  // namespace
 
 bool neuezeile() {
+    // In a pipe session the markup handlers read on in the client's lines.
+    if (optionen.pipemodus == an) return pipe_naechste_zeile();
     // The counter names lines of the file: the pieces of a long line count once.
     if (!zeilen.zeile_offen) {
         // Unsigned arithmetic: the counter wraps instead of overflowing.
@@ -165,7 +175,7 @@ bool neuezeile() {
     // The line is read into a buffer kept from line to line, which then
     // changes places with linein and lastline: no allocation per line.
     static std::string neu;
-    const long anfang = kodierung.utf8 ? std::ftell(dateien.ein) : -1;
+    const long anfang = mit_originalen(kodierung.art) ? std::ftell(dateien.ein) : -1;
     stueck_lesen(neu, maxzeile);
     stueck_kuerzen(neu, anfang);
     if (neu.empty()) {
@@ -197,8 +207,9 @@ void schreiben() {
         }
         fertig.swap(uebersetzt);
     }
-    // A UTF-8 file is written in UTF-8 again, its placeholders as read.
-    if (kodierung.utf8) fertig = utf8_ausgabe(fertig);
+    // A file that is not code page 850 is written in its own encoding
+    // again, its placeholders as read; plain ASCII text is the same in all.
+    if (kodierung.art != Dateikodierung::cp850 && !schlicht(fertig)) fertig = datei_ausgabe(fertig);
     if (!fertig.empty() && dateien.aus &&
         std::fwrite(fertig.data(), 1, fertig.size(), dateien.aus) != fertig.size())
         zeilen.schreibfehler = true;
@@ -213,7 +224,9 @@ void schreiben() {
             zurueck_zur_umgebung();
         }
         verarbeiten();
-        if (korrektur.abgebrochen == an) rest_kopieren();
+        // Ctrl-C, the termination signal or a hang-up end the run as a
+        // quit does, also where no question waits (batch and check mode).
+        if (korrektur.abgebrochen == an || abbruchsignal()) rest_kopieren();
         if (verschachtelung.changeinput == an) changeeingabe();
         if (deutsche_fassung()) tastentest();
     }

@@ -4,8 +4,10 @@
 #include "driver/kodierung.hpp"
 #include "driver/konsole.hpp"
 #include "driver/lauf.hpp"
+#include "driver/pipebetrieb.hpp"
 #include "lists/listen.hpp"
 #include "platform/eingabe.hpp"
+#include "platform/signale.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/scanner.hpp"
 
@@ -21,6 +23,7 @@ void alles_zuruecksetzen() {
     dateien.reset();
     zeilen.reset();
     verschachtelung.reset();
+    sitzung.reset();
     kodierung.reset();
     listen.reset();
     lauftabellen.reset();
@@ -31,6 +34,7 @@ void alles_zuruecksetzen() {
     endezustand.reset();
     konsolenzustand.reset();
     eingabezustand.reset();
+    abbruchsignal_zuruecksetzen();
 }
 
 }  // namespace ww

@@ -105,8 +105,10 @@ void sonderliste_laden(const std::string& verzeichnis, Sonderliste s) {
         }
     }
     if (!gefunden) {
-        stderr_printf(texte::liste_fehlt[s.welche], s.name.c_str());
-        switch (nachfragen(s.welche)) {
+        // A pipe session asks nothing: the list it names is made, as the
+        // answer create would make it.
+        if (optionen.pipemodus != an) stderr_printf(texte::liste_fehlt[s.welche], s.name.c_str());
+        switch (optionen.pipemodus == an ? Antwort::anlegen : nachfragen(s.welche)) {
             case Antwort::anlegen: s.anlegen(); break;
             case Antwort::ohne: s.name.clear(); return;
             case Antwort::abbruch: abbrechen();
@@ -181,6 +183,8 @@ void ergliste_laden(const std::string& verzeichnis) {
 
 void leseposspecial(const std::string& name, std::FILE* datei, Wortliste& liste) {
     if (name.empty()) return;
+    if (abbild_laden(name, datei, liste)) return;
+    const Dateistand vorher = dateistand(datei);
     if (std::fseek(datei, 0, SEEK_END) != 0) fehler(1, name);
     const long laenge = std::ftell(datei);
     if (laenge < 0) fehler(1, name);
@@ -206,6 +210,9 @@ void leseposspecial(const std::string& name, std::FILE* datei, Wortliste& liste)
     if (gelesen < l) liste.listmem.resize(gelesen + 1);
     liste.listmem.back() = '\0';
     liste_indizieren(liste);
+    // What the compiled form of this list will record; nothing when the
+    // file changed while it was read.
+    liste.quelle = dateistand(datei) == vorher ? vorher : Dateistand{};
 }
 
 void anlegen() { platzhalterliste_anlegen(dateien.namespecial, listen.special, listen.writebenutzer); }
@@ -233,8 +240,11 @@ void einlesen(const std::string& verzeichnis) {
     leseposspecial(dateien.listname, listen.standard.datei, listen.standard);
     schliessen(listen.standard.datei);
 
-    dateien.logfile = std::fopen(logname, "w+");
-    if (!dateien.logfile) fehler(1, logname);
+    // A pipe session keeps no log: its answers go to the client.
+    if (optionen.pipemodus != an) {
+        dateien.logfile = std::fopen(logname, "w+");
+        if (!dateien.logfile) fehler(1, logname);
+    }
 
     sonderliste_laden(verzeichnis, {0, dateien.namespecial, listen.special, listen.writebenutzer, anlegen});
     sonderliste_laden(verzeichnis, {1, dateien.namespecial2, listen.special2, listen.writetext, anlegen2});

@@ -5,9 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/abbildung.hpp"
 
 namespace ww {
 
@@ -29,6 +32,10 @@ struct Suchgedaechtnis {
 // One loaded word list. The text buffer holds every byte of the file with
 // CR and LF turned into zero bytes, plus one zero byte at the end, so each
 // entry is a zero-terminated string inside it.
+//
+// A list loaded from its compiled form (see abbild_laden) keeps its text
+// buffer and offset table in the mapped file instead of listmem and
+// datpoint; text() and offsets() give whichever holds them.
 struct Wortliste {
     std::FILE* datei = nullptr;            // handle while loading or writing
     std::vector<char> listmem;             // text buffer
@@ -41,8 +48,25 @@ struct Wortliste {
     bool alle_einfach = false;             // indexing found plain entries only
     std::uint32_t stand = 0;               // new with every indexing; 0 before the first
     mutable Suchgedaechtnis gedaechtnis;   // searches of this list's current contents
+    Dateistand quelle;                     // the list file as it was loaded
+    std::shared_ptr<const Dateiabbildung> abbild;  // the compiled form mapped, or none
+    const char* abbild_text = nullptr;             // its text buffer
+    const std::int32_t* abbild_offsets = nullptr;  // its offset table
 
-    const char* eintrag(std::int32_t i) const { return listmem.data() + datpoint[static_cast<std::size_t>(i)]; }
+    const char* text() const { return abbild ? abbild_text : listmem.data(); }
+    const std::int32_t* offsets() const { return abbild ? abbild_offsets : datpoint.data(); }
+    std::size_t textgroesse() const { return abbild ? static_cast<std::size_t>(filesize) : listmem.size(); }
+    const char* eintrag(std::int32_t i) const { return text() + offsets()[i]; }
+    // The length of entry i: it ends at the zero bytes before the next entry
+    // (or before the buffer's closing zero), which spares a scan of its bytes.
+    std::size_t laenge(std::int32_t i) const {
+        const char* mem = text();
+        const std::int32_t* o = offsets();
+        const auto anfang = static_cast<std::size_t>(o[i]);
+        std::size_t ende = i + 1 < anzahl ? static_cast<std::size_t>(o[i + 1]) : textgroesse() - 1;
+        while (ende > anfang && mem[ende - 1] == '\0') --ende;
+        return ende - anfang;
+    }
 };
 
 // A list whose entries are all compared as plain words, whatever byte ends them.
@@ -134,6 +158,9 @@ inline int sort_function(const char* a, const char* b) {
     return static_cast<int>(*x) - static_cast<int>(*y);
 }
 
+// A new value for Wortliste::stand, whenever a list's contents change.
+std::uint32_t neuer_stand();
+
 // Builds a loaded list from the bytes of a list file: text buffer, offset
 // table (growing by 50 slots when the last slot is filled) and first-letter
 // index, in one pass.
@@ -144,7 +171,27 @@ void liste_aufbauen(Wortliste& liste, std::string_view inhalt);
 void liste_indizieren(Wortliste& liste);
 
 // Loads an open list file into a list. Nothing happens when the name is empty.
+// The list's compiled form is taken instead of the text when it belongs to
+// the file (abbild_laden).
 void leseposspecial(const std::string& name, std::FILE* datei, Wortliste& liste);
+
+// The compiled form of a list: its text buffer, offset table and
+// first-letter index as they are in memory, in a file beside the list, so
+// that a run maps it instead of reading and indexing the list.
+std::string abbildname(const std::string& listenname);
+// Takes the compiled form beside the list file, open as datei, when it
+// provably belongs to it: the list's size and modification time as
+// recorded, both checksums right, the format this program writes, and a
+// shape every lookup can rely on. False (nothing changed) otherwise.
+bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& liste);
+// The bytes of the compiled form of a loaded list (empty when the list was
+// not loaded whole from a regular file), and writing them beside the list.
+std::string abbild_bytes(const Wortliste& liste);
+bool abbild_schreiben(const std::string& listenname, const Wortliste& liste);
+// After the program has rewritten and reloaded a list: a compiled form
+// beside it is written anew, or removed when that fails. Where there was
+// none, none is made.
+void abbild_nachfuehren(const std::string& listenname, const Wortliste& liste);
 
 // Loads every table and list; the argument is the list directory (empty: none).
 void einlesen(const std::string& verzeichnis);

@@ -59,7 +59,16 @@ std::size_t eintragsende(const char* mem, std::size_t i, std::size_t ende) {
 
 }  // namespace
 
+// Tells whoever built something from a list's old contents (the proposal
+// search) that they have changed.
+std::uint32_t neuer_stand() {
+    static std::uint32_t indizierungen = 0;
+    return ++indizierungen;
+}
+
 void liste_indizieren(Wortliste& liste) {
+    liste.abbild.reset();
+    liste.quelle = Dateistand{};
     if (liste.platz <= 0 || liste.datpoint.size() < static_cast<std::size_t>(liste.platz)) {
         liste.platz = std::max<std::int32_t>(liste.platz, 100);
         liste.datpoint.resize(static_cast<std::size_t>(liste.platz), 0);
@@ -115,10 +124,7 @@ void liste_indizieren(Wortliste& liste) {
     liste.anzahl = n;
     liste.alle_einfach = alle_einfach;
     liste.gedaechtnis = Suchgedaechtnis{};
-    // Tells whoever built something from the old contents (the proposal
-    // search) that they have changed.
-    static std::uint32_t indizierungen = 0;
-    liste.stand = ++indizierungen;
+    liste.stand = neuer_stand();
     const std::int32_t letzter = n > 0 ? n - 1 : 0;
     for (int z = hoechste + 1; z < 256; ++z) liste.position[static_cast<std::size_t>(z)] = letzter;
 }

@@ -263,6 +263,8 @@ void zurueckschreiben(const Auftrag& a) {
     leseposspecial(a.name, a.liste.datei, a.liste);
     std::fclose(a.liste.datei);
     a.liste.datei = nullptr;
+    // A compiled form beside the list now describes the old entries.
+    abbild_nachfuehren(a.name, a.liste);
     a.anzahl = 0;
 }
 

@@ -55,9 +55,25 @@ const char* const bericht_unvollstaendig =
 const char* const log_unvollstaendig =
     TEXT("\nWarning: the log file wortwart.log could not be written completely.\n",
          "\nWarnung: Die Protokolldatei wortwart.log konnte nicht vollst\x84ndig geschrieben werden.\n");
+const char* const bereich_offen =
+    TEXT("It was opened in %s on line %i; the text checked so far is in %s.\n",
+         "Er beginnt in %s in Zeile %i; der bisher gepr\x81" "fte Text steht in %s.\n");
 const char* const quelle_arbeitsdatei =
     TEXT("%s is a working file of WORTWART and cannot be checked.\n",
          "%s ist eine Arbeitsdatei von WORTWART und kann nicht gepr\x81" "ft werden.\n");
+
+const char* const quelle_in_arbeit =
+    TEXT("%s is being checked by another run of WORTWART; nothing has been changed.\n",
+         "%s wird gerade von einem anderen Lauf von WORTWART gepr\x81" "ft; nichts wurde ver\x84ndert.\n");
+const char* const verschachtelt_in_arbeit =
+    TEXT("\nWarning: %s is being checked by another run and is left out!\n",
+         "\nWarnung: %s wird gerade von einem anderen Lauf gepr\x81" "ft und wird ausgelassen!\n");
+const char* const rechte_nicht_uebernommen =
+    TEXT("\nWarning: %s could not be given the permissions, owner or group of %s.\n",
+         "\nWarnung: %s konnte nicht die Rechte, den Besitzer oder die Gruppe von %s erhalten.\n");
+const char* const austausch_nachgeholt =
+    TEXT("An earlier run was interrupted while exchanging files: %s is back, from %s.\n",
+         "Ein fr\x81herer Lauf wurde beim Tauschen der Dateien unterbrochen: %s ist wieder da, aus %s.\n");
 
 const char* const anleitung = TEXT(
     "\n"

@@ -43,8 +43,18 @@ extern const char* const pruefdatei_unvollstaendig;  // %s check file, %s source
 extern const char* const bericht_unvollstaendig;     // %s source
 // The log file could not be written whole (a warning only).
 extern const char* const log_unvollstaendig;
+// The second line of error 4: where the region that was not closed began.
+extern const char* const bereich_offen;  // %s file, %i line, %s its output
 // A source that is one of the program's own working files.
 extern const char* const quelle_arbeitsdatei;     // %s source
+// Another run is checking the same document (the main source or a nested file).
+extern const char* const quelle_in_arbeit;        // %s source
+extern const char* const verschachtelt_in_arbeit; // %s nested file
+// The checked file could not be given the previous file's permissions,
+// owner or group (a warning only).
+extern const char* const rechte_nicht_uebernommen;  // %s output, %s source
+// An exchange cut short by an earlier run was finished.
+extern const char* const austausch_nachgeholt;    // %s name put back, %s temporary name
 
 // The usage text: every "%c" stands for the option character.
 extern const char* const anleitung;

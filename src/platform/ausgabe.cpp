@@ -18,6 +18,7 @@ namespace ww {
 namespace {
 
 bool stdout_kaputt = false;
+bool stumm = false;
 
 // The text collected for standard output while sammeln is on.
 bool sammeln = false;
@@ -117,7 +118,7 @@ bool utf8_terminal() {
 }
 
 void stdout_schreiben(std::string_view text) {
-    if (stdout_kaputt) return;
+    if (stdout_kaputt || stumm) return;
     if (!strom_schreiben(stdout, text)) stdout_kaputt = true;
 }
 
@@ -144,13 +145,20 @@ void stderr_printf(const char* format, ...) {
 }
 
 void stdout_utf8_schreiben(std::string_view text) {
-    if (stdout_kaputt || text.empty()) return;
+    if (stdout_kaputt || stumm || text.empty()) return;
     if (hat_obere_haelfte(text) && isatty(fileno(stdout)) && !utf8_terminal()) {
         stdout_schreiben(utf8_nach_cp850(text));
         return;
     }
     if (!stdout_roh(text)) stdout_kaputt = true;
 }
+
+void stdout_bytes_schreiben(std::string_view text) {
+    if (stdout_kaputt || text.empty()) return;
+    if (!stdout_roh(text)) stdout_kaputt = true;
+}
+
+bool stdout_ist_terminal() { return isatty(fileno(stdout)) != 0; }
 
 void stdout_utf8_printf(const char* format, ...) {
     std::va_list argumente;
@@ -175,16 +183,29 @@ void stdout_leeren() {
 
 bool stdout_fehler() { return stdout_kaputt || std::ferror(stdout); }
 
+void meldungen_stumm(bool an) { stumm = an; }
+
+void antwort_schreiben(std::string_view text) {
+    if (stdout_kaputt || text.empty()) return;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) stdout_kaputt = true;
+}
+
+bool antworten_senden() {
+    if (std::fflush(stdout) != 0) stdout_kaputt = true;
+    return !stdout_fehler();
+}
+
 bool konsole_ist_terminal() { return isatty(fileno(konsole_strom())) != 0; }
 
 void konsole_schreiben(std::string_view text) {
+    if (stumm) return;
     stdout_leeren();
     strom_schreiben(konsole_strom(), text);
     std::fflush(konsole_strom());
 }
 
 void konsole_steuerfolge(std::string_view folge) {
-    if (!konsole_ist_terminal()) return;
+    if (stumm || !konsole_ist_terminal()) return;
     stdout_leeren();
     std::fwrite(folge.data(), 1, folge.size(), konsole_strom());
     std::fflush(konsole_strom());

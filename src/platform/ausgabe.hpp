@@ -33,6 +33,10 @@ void stdout_leeren();
 // every other stream as it is.
 void stdout_utf8_schreiben(std::string_view text);
 void stdout_utf8_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Text in the bytes of a document (a line of a Latin-1 file on a pipe):
+// written as it is, to a terminal too.
+void stdout_bytes_schreiben(std::string_view text);
+bool stdout_ist_terminal();
 // True once a write to standard output has failed (closed stream, broken pipe).
 bool stdout_fehler();
 
@@ -43,6 +47,16 @@ void konsole_schreiben(std::string_view text);
 bool konsole_ist_terminal();
 // An ANSI SGR sequence, sent only when the direct console is a terminal.
 void konsole_steuerfolge(std::string_view folge);
+
+// Pipe mode: from now on the messages of a normal run (standard output
+// and the direct console) are dropped, so that standard output carries the
+// answers of the protocol alone and nothing reaches the terminal. Standard
+// error keeps its messages.
+void meldungen_stumm(bool an);
+// Writes bytes of the protocol to standard output unchanged, and sends
+// what was written on; false once standard output has failed.
+void antwort_schreiben(std::string_view text);
+bool antworten_senden();
 
 // Whether a terminal stream wants UTF-8 (from the locale environment).
 bool utf8_terminal();

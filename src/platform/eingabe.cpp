@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/ausgabe.hpp"
+#include "platform/signale.hpp"
 #include "platform/zeichensatz.hpp"
 
 namespace ww {
@@ -14,10 +15,17 @@ Eingabezustand eingabezustand;
 
 namespace {
 
-// Reads one byte from standard input; -1 at its end.
+// Reads one byte from standard input; -1 at its end, and once Ctrl-C,
+// the termination signal or a hang-up has arrived.
 int byte_lesen() {
     unsigned char c;
     for (;;) {
+        if (abbruchsignal()) return -1;
+        // A signal that comes just before the read would not interrupt
+        // it: the wait is cut into pieces, between which it is looked for.
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        const int bereit = poll(&p, 1, 250);
+        if (bereit == 0 || (bereit < 0 && errno == EINTR)) continue;
         const ssize_t n = read(STDIN_FILENO, &c, 1);
         if (n == 1) return c;
         if (n < 0 && errno == EINTR) continue;

@@ -1,5 +1,7 @@
-// Code page 850 and UTF-8: used only where text meets a terminal, and by
-// the list builder that turns UTF-8 word lists into code page 850.
+// Code page 850, UTF-8 and the single-byte code pages of documents: code
+// page 850 and UTF-8 where text meets a terminal and in the list builder
+// that turns UTF-8 word lists into code page 850; Latin-1, Latin-9 and
+// Windows-1252 where a document is read in one of them.
 #pragma once
 
 #include <string>
@@ -11,6 +13,13 @@ namespace ww {
 char32_t cp850_zeichen(unsigned char c);
 // The code page 850 byte of a code point, or -1 when code page 850 lacks it.
 int cp850_von(char32_t zeichen);
+
+// The code points of the bytes of ISO 8859-1, ISO 8859-15 and Windows-1252.
+// The five bytes that Windows-1252 leaves unassigned keep their ISO 8859-1
+// value (a control character), so every byte has one.
+char32_t latin1_zeichen(unsigned char c);
+char32_t latin9_zeichen(unsigned char c);
+char32_t cp1252_zeichen(unsigned char c);
 
 // Appends the UTF-8 form of a code point.
 void utf8_anhaengen(std::string& ziel, char32_t zeichen);

@@ -92,21 +92,10 @@ int mehrformeintrag(const char* e, const char* w) {
     return richtung(sort_function(e, w));
 }
 
-// The length of entry i: it ends at the zero bytes before the next entry
-// (or before the buffer's closing zero), which spares a scan of its bytes.
-std::size_t eintragslaenge(const Wortliste& liste, std::int32_t i) {
-    const char* mem = liste.listmem.data();
-    const auto anfang = static_cast<std::size_t>(liste.datpoint[static_cast<std::size_t>(i)]);
-    std::size_t ende = i + 1 < liste.anzahl ? static_cast<std::size_t>(liste.datpoint[static_cast<std::size_t>(i) + 1])
-                                            : liste.listmem.size() - 1;
-    while (ende > anfang && mem[ende - 1] == '\0') --ende;
-    return ende - anfang;
-}
-
 // 0 when entry i stands for the word w, else the direction of the entry against w.
 int vergleiche_eintrag(const Wortliste& liste, std::int32_t i, const char* w) {
     const char* e = liste.eintrag(i);
-    const std::size_t laenge = eintragslaenge(liste, i);
+    const std::size_t laenge = liste.laenge(i);
     const bool nur_einfach = liste.nur_einfach;
     if (nur_einfach || laenge == 0) return sort_function(e, w);
     const auto letztes = static_cast<unsigned char>(e[laenge - 1]);

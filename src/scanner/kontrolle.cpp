@@ -6,6 +6,7 @@
 
 #include "correction/korrektur.hpp"
 #include "driver/lauf.hpp"
+#include "driver/pipebetrieb.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/alphabet.hpp"
 #include "scanner/scanner.hpp"
@@ -141,6 +142,10 @@ void kontrolle(std::string& text) {
             erkennung.Rest[0] = '\0';
             if (such(scanner.wort) == 0) {
                 zeilen.fertig.append(text, s.anfang, laenge);
+                // A client of the pipe hears of every word, known ones too;
+                // a compound leaves its last part in Gefunden.
+                if (optionen.pipemodus == an)
+                    pipe_bekannt(text, s.anfang, s.ende, erkennung.Gefunden[0][0] != '\0');
                 scanner.wort[0] = '\0';
             } else {
                 // Recognition may have lowered the first letter; the user sees it as written.

@@ -414,7 +414,8 @@ TEST(Terminal, EnglishBuildShowsNoColours) {
 }
 
 TEST(Terminal, AUtf8TerminalGetsAndGivesUtf8) {
-    Platz p(false, "the hovse sat\n");
+    // A code page 850 document: an ASCII one would get the letter in TeX notation.
+    Platz p(false, "the hovse sat % Gr\x94\xE1" "e\n");
     const auto r = am_terminal(p, e2e::deutsch, {"doc"},
                                {{"(Q)uit? \r\n i\r?", "k\n"}, {"einzugeben:\r\n?", "\n"}, {"Korrektur: \r\n", "\xc3\xa4\n"}},
                                "de_DE.UTF-8");
@@ -422,7 +423,7 @@ TEST(Terminal, AUtf8TerminalGetsAndGivesUtf8) {
     EXPECT_EQ(r.code, 0) << r.bildschirm;
     EXPECT_NE(r.bildschirm.find("Korrekturvorschl\xc3\xa4ge:"), std::string::npos) << r.bildschirm;
     // The text and the log keep code page 850.
-    EXPECT_EQ(p.lies("doc.tex"), "the \x84 sat\n");
+    EXPECT_EQ(p.lies("doc.tex"), "the \x84 sat % Gr\x94\xE1" "e\n");
     EXPECT_EQ(p.dialoglog(), "\nZeile 1: 'hovse' ist unbekannt! k \x84");
 }
 

@@ -54,6 +54,42 @@ TEST(ListeWerkzeug, UnwritableTargetIsReported) {
     EXPECT_NE(e.fehler.find("kein/verzeichnis/x.lst"), std::string::npos);
 }
 
+TEST(ListeWerkzeug, CompiledFormIsWrittenBesideTheListAndChecksAlike) {
+    e2e::Arbeitsplatz platz;
+    platz.schreibe("w.txt", "Apfel\nBirne\nHaus\n");
+    ASSERT_EQ(platz.starte(werkzeug, {"-o", "listen/wortweng.lst", "w.txt"}).code, 0);
+    ASSERT_TRUE(platz.gibt("listen/wortweng.lst.abbild"));
+    auto listen = e2e::minimal_listen(true, "");
+    listen.erase("wortweng.lst");
+    platz.schreibe_listen(listen);
+    const std::string text = "Apfel Birne Hause Haus Mond\n";
+    auto pruefen = [&] {
+        platz.schreibe("t.tex", text);
+        return platz.starte(e2e::englisch, {"t.tex", "/q"});
+    };
+    const e2e::Ergebnis abgebildet = pruefen();
+    // A list changed after its compiled form was written is read as text.
+    platz.schreibe("listen/wortweng.lst", "Apfel\nBirne\nHaus\nMond\n");
+    const e2e::Ergebnis geaendert = pruefen();
+    platz.schreibe("listen/wortweng.lst", "Apfel\nBirne\nHaus\n");
+    const e2e::Ergebnis gelesen = pruefen();
+    EXPECT_EQ(abgebildet.code, 0) << abgebildet.fehler;
+    EXPECT_EQ(abgebildet.aus, gelesen.aus);
+    EXPECT_NE(abgebildet.aus.find("Hause"), std::string::npos);
+    EXPECT_NE(abgebildet.aus.find("Mond"), std::string::npos);
+    EXPECT_EQ(geaendert.aus.find("Mond"), std::string::npos);
+    EXPECT_EQ(platz.lies("t.tex"), text);
+
+    // --compile writes it for a list as it stands, which stays unchanged.
+    ASSERT_EQ(platz.starte(werkzeug, {"--compile", "listen/wortweng.lst"}).code, 0);
+    EXPECT_EQ(platz.lies("listen/wortweng.lst"), "Apfel\nBirne\nHaus\n");
+    EXPECT_EQ(pruefen().aus, gelesen.aus);
+    const e2e::Ergebnis fehlt = platz.starte(werkzeug, {"--compile", "fehlt.lst"});
+    EXPECT_EQ(fehlt.code, 2);
+    EXPECT_NE(fehlt.fehler.find("fehlt.lst"), std::string::npos);
+    EXPECT_FALSE(platz.gibt("fehlt.lst.abbild"));
+}
+
 TEST(ListeWerkzeug, HelpGoesToStandardOutput) {
     e2e::Arbeitsplatz platz;
     const e2e::Ergebnis e = platz.starte(werkzeug, {"--help"});

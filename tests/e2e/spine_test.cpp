@@ -109,7 +109,7 @@ TEST_F(Lauf, AFileRunsThroughAndIsExchangedByteForByte) {
     EXPECT_EQ(e.aus.back(), '\n');
     EXPECT_EQ(platz.lies("brief.tex"), quelle);
     EXPECT_EQ(platz.lies("brief.old"), quelle);
-    EXPECT_FALSE(platz.gibt("wortwart.tmp"));
+    EXPECT_EQ(platz.lies("wortwart.tmp"), "liegt herum");
     EXPECT_EQ(platz.lies("wortwart.log").substr(0, 50), "This is WORTWART version 1.2 \nChecking brief.tex \n");
 }
 

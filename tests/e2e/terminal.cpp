@@ -60,6 +60,7 @@ Terminalergebnis am_terminal(const Arbeitsplatz& platz, const std::string& progr
     // a screen that stays still after typing means it waits: type again.
     auto zuletzt_gewachsen = uhr::now();
     int wiederholt = 0;
+    bool aufgelegt = false;
     for (;;) {
         while (schritt < schritte.size()) {
             const std::size_t p = ergebnis.bildschirm.find(schritte[schritt].warte_auf, gesehen);
@@ -67,11 +68,17 @@ Terminalergebnis am_terminal(const Arbeitsplatz& platz, const std::string& progr
             gesehen = p + schritte[schritt].warte_auf.size();
             // The program drops type-ahead before it reads: give it time to get there.
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (schritte[schritt].auflegen) {
+                close(herr);
+                aufgelegt = true;
+                break;
+            }
             const std::string& text = schritte[schritt].tippe;
             if (write(herr, text.data(), text.size()) < 0) break;
             ++schritt;
             wiederholt = 0;
         }
+        if (aufgelegt) break;
         if (uhr::now() > frist) {
             kill(kind, SIGKILL);
             ADD_FAILURE() << "the program did not finish; screen:\n" << ergebnis.bildschirm;
@@ -97,8 +104,19 @@ Terminalergebnis am_terminal(const Arbeitsplatz& platz, const std::string& progr
         }
     }
     int status = 0;
-    waitpid(kind, &status, 0);
-    close(herr);
+    bool beendet = false;
+    // After a hang-up nothing is read any more: the program gets until the
+    // deadline to end by itself.
+    while (aufgelegt && !(beendet = waitpid(kind, &status, WNOHANG) == kind)) {
+        if (uhr::now() > frist) {
+            kill(kind, SIGKILL);
+            ADD_FAILURE() << "the program did not end after the hang-up";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!beendet) waitpid(kind, &status, 0);
+    if (!aufgelegt) close(herr);
     ergebnis.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return ergebnis;
 }

@@ -13,9 +13,12 @@ namespace e2e {
 // One step of a terminal session: wait until the screen shows a text
 // (after what the previous step waited for), then type. A first step that
 // waits for nothing is typed ahead, before the program starts.
+// With auflegen the terminal is hung up instead (its other side closed,
+// as when the terminal window is closed); the session ends there.
 struct Schritt {
     std::string warte_auf;
     std::string tippe;
+    bool auflegen = false;
 };
 
 struct Terminalergebnis {

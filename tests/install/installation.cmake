@@ -19,7 +19,8 @@ if(NOT rc EQUAL 0)
 endif()
 
 foreach(datei bin/wortwart bin/wortwart-de bin/wortwart-liste
-              share/wortwart/wortwart.lst share/wortwart/wortweng.lst share/wortwart/wortwart.key
+              share/wortwart/wortwart.lst share/wortwart/wortweng.lst
+              share/wortwart/wortwart.lst.abbild share/wortwart/wortweng.lst.abbild share/wortwart/wortwart.key
               share/wortwart/wortwart.dat share/wortwart/wortwart.end share/wortwart/wortweng.end
               share/wortwart/wortwart.vor share/wortwart/wortweng.vor
               share/wortwart/british/wortweng.lst share/wortwart/british/wortweng.end

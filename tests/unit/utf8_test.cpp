@@ -106,10 +106,62 @@ TEST_F(Utf8, ChunksCountCodePage850BytesAndNeverSplitACharacter) {
     EXPECT_EQ(alle_zeilen(), erwartet);
 }
 
+TEST_F(Utf8, LinesAreReadWholeWithZeroBytesAndCharactersAcrossTheByteLimit) {
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        std::size_t max;
+        std::vector<std::string> bytes;   // as read (code page 850 files)
+        std::vector<std::string> utf8;    // in code page 850 form (UTF-8 files)
+    };
+    const std::string a248(248, 'a');
+    const std::vector<Fall> faelle = {
+        {"zero bytes are data", std::string("a\0b\n\0\nc", 7), 249,
+         {std::string("a\0b\n", 4), std::string("\0\n", 2), "c"}, {std::string("a\0b\n", 4), std::string("\0\n", 2), "c"}},
+        {"a zero byte last", std::string("ab\0", 3), 249, {std::string("ab\0", 3)}, {std::string("ab\0", 3)}},
+        {"empty lines", "\n\n", 249, {"\n", "\n"}, {"\n", "\n"}},
+        {"the limit, then its line feed", std::string(249, 'x') + "\n", 249, {std::string(249, 'x'), "\n"},
+         {std::string(249, 'x'), "\n"}},
+        {"a smaller limit", "abcdef\n", 4, {"abcd", "ef\n"}, {"abcd", "ef\n"}},
+        {"a character across the limit", a248 + "\xC3\xBC" "b\n", 249, {a248 + "\xC3", "\xBC" "b\n"},
+         {a248 + "\x81", "b\n"}},
+        {"a character across the limit, nothing after it", a248 + "\xC3\xBC", 249, {a248 + "\xC3", "\xBC"},
+         {a248 + "\x81"}},
+        {"a placeholder byte in ASCII", "a\x1A" "b\n", 249, {"a\x1A" "b\n"}, {"a\x1A" "b\n"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::FILE* datei = mit_inhalt(f.inhalt);
+        std::vector<std::string> bytes;
+        char puffer[ww::maxzeile + 3];
+        for (std::size_t n; (n = ww::roh_lesen(datei, puffer, f.max)) > 0;) bytes.emplace_back(puffer, n);
+        EXPECT_EQ(bytes, f.bytes);
+        std::rewind(datei);
+        std::vector<std::string> utf8;
+        for (std::string zeile; ww::utf8_zeile_lesen(datei, zeile, f.max), !zeile.empty();) utf8.push_back(zeile);
+        EXPECT_EQ(utf8, f.utf8);
+        std::fclose(datei);
+    }
+}
+
+TEST_F(Utf8, OnlyASCIIWithoutControlBytesOfTheConversionIsPlain) {
+    // Each byte that matters, at every place of an eight-byte word and in the tail.
+    EXPECT_TRUE(ww::schlicht(""));
+    EXPECT_TRUE(ww::schlicht(std::string("\x7F\x1B\x1E\x19\0 plain text, longer than 8", 32)));
+    for (const char c : {'\x1A', '\x1F', '\x80', '\xFF', '\xC3'}) {
+        for (std::size_t wo = 0; wo < 21; ++wo) {
+            SCOPED_TRACE(wo);
+            std::string text(21, 'a');
+            text[wo] = c;
+            EXPECT_FALSE(ww::schlicht(text));
+        }
+    }
+}
+
 TEST_F(Utf8, ACodePage850FileIsReadAndWrittenAsEver) {
     const std::string text = "Gr\x94\xE1" "e \x1A\x1F\n" + std::string(300, '\x81') + "\n";
     oeffnen(text);
-    EXPECT_FALSE(ww::kodierung.utf8);
+    EXPECT_EQ(ww::kodierung.art, ww::Dateikodierung::cp850);
     EXPECT_EQ(durchgereicht(), text);
     EXPECT_TRUE(ww::kodierung.warteschlange.empty());
 }
@@ -141,7 +193,7 @@ TEST_F(Utf8, GeneratedTextsComeBackByteForByte) {
         const std::string text = erzeugter_text(zufall);
         SCOPED_TRACE(runde);
         oeffnen(text);
-        ASSERT_TRUE(ww::kodierung.utf8);
+        ASSERT_EQ(ww::kodierung.art, ww::Dateikodierung::utf8);
         std::size_t chunks = 0;
         while (ww::neuezeile()) {
             ASSERT_LE(ww::zeilen.linein.size(), ww::maxzeile);
@@ -199,15 +251,15 @@ TEST_F(Utf8, CorrectionsForAUtf8Document) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        ww::kodierung.utf8 = f.utf8_datei;
+        ww::kodierung.art = f.utf8_datei ? ww::Dateikodierung::utf8 : ww::Dateikodierung::cp850;
         EXPECT_EQ(ww::getippt_umwandeln(f.getippt, f.terminal), f.erwartet);
     }
     // Control bytes of a correction would take originals that are not theirs.
     std::string korrektur = "a\x1A" "b\x1F";
-    ww::kodierung.utf8 = false;
+    ww::kodierung.art = ww::Dateikodierung::cp850;
     ww::steuerbytes_ersetzen(korrektur);
     EXPECT_EQ(korrektur, "a\x1A" "b\x1F");
-    ww::kodierung.utf8 = true;
+    ww::kodierung.art = ww::Dateikodierung::utf8;
     ww::steuerbytes_ersetzen(korrektur);
     EXPECT_EQ(korrektur, "a?b?");
 }
@@ -246,7 +298,7 @@ TEST_F(Utf8, ReportsAndNamesAsTheFileSpellsThem) {
     EXPECT_EQ(ww::urschrift(zeile, anfang, zeile.find('}')), "gr\xC3\xB6\xC3\x9F" "e\xE2\x80\x99s");
 
     EXPECT_EQ(ww::bericht("M\x81he\x1A"), "M\xC3\xBChe\xEF\xBF\xBD");
-    ww::kodierung.haupt_utf8 = false;
+    ww::kodierung.haupt = ww::Dateikodierung::cp850;
     EXPECT_EQ(ww::bericht("M\x81he"), "M\x81he");
 }
 

@@ -1,0 +1,144 @@
+// Loading a word list beside a compiled form made of arbitrary bytes. The
+// loader must never read outside the mapping, and whatever it accepts must
+// have the shape every lookup relies on (offsets rising inside the text
+// buffer, index cells naming entries, a closing zero byte), so that the
+// searches of every entry end inside the list. A compiled form written for
+// the list as it stands must be taken and must equal the list read as text.
+//
+// The first byte chooses what the rest is:
+//   bits 0-1 = 0: the compiled form itself, its header given the list's
+//                 size and modification time, so that the checks behind
+//                 them are reached; the list is the fixed standard list;
+//   1:            a list text; its compiled form is written and must be
+//                 taken, then bent by the bytes at the end (offsets, index
+//                 cells, text) with checksums made right again, and loaded;
+//   2:            a list text; its compiled form is written, then a byte at
+//                 each position the last bytes name is flipped.
+#include <cstring>
+#include <string>
+
+#include "driver/lauf.hpp"
+#include "lists/listen.hpp"
+#include "recognition/erkennung.hpp"
+#include "gemeinsam.hpp"
+
+namespace {
+
+const std::string& listenname() {
+    static const std::string name = fuzz::arbeitsverzeichnis() + "/liste.lst";
+    return name;
+}
+
+ww::Wortliste laden() {
+    ww::Wortliste liste;
+    liste.platz = 100;
+    liste.datpoint.assign(100, 0);
+    liste.datei = std::fopen(listenname().c_str(), "rb");
+    if (!liste.datei) fuzz::befund("cannot open the list file");
+    if (fuzz::ausfuehren([&] { ww::leseposspecial(listenname(), liste.datei, liste); }))
+        fuzz::befund("loading a readable list ended the run");
+    std::fclose(liste.datei);
+    liste.datei = nullptr;
+    return liste;
+}
+
+// The shape of what was loaded, and searches of its entries.
+void pruefen(const ww::Wortliste& l) {
+    const std::size_t groesse = l.textgroesse();
+    fuzz::pruefen(groesse >= 1 && l.text()[groesse - 1] == '\0', "the text buffer does not end in a zero byte");
+    fuzz::pruefen(l.anzahl >= 0, "a negative number of entries");
+    std::int32_t vorher = -1;
+    for (std::int32_t i = 0; i < l.anzahl; ++i) {
+        const std::int32_t o = l.offsets()[i];
+        fuzz::pruefen(o > vorher && static_cast<std::size_t>(o) < groesse, "an offset outside the buffer or out of order");
+        vorher = o;
+    }
+    const std::int32_t letzter = std::max(l.anzahl - 1, 0);
+    for (const std::int32_t zelle : l.position)
+        fuzz::pruefen(zelle >= 0 && zelle <= letzter, "an index cell outside the entries");
+    for (const int tiefe : {1, 3}) {
+        ww::erkennung.tiefe = tiefe;
+        for (std::int32_t i = 0; i < std::min<std::int32_t>(l.anzahl, 64); ++i) {
+            std::int32_t mitte = -1;
+            ww::listensuche(l, l.eintrag(i), &mitte);
+            fuzz::pruefen(mitte >= 0 && mitte <= letzter, "the search ended outside the list");
+        }
+    }
+    ww::erkennung.tiefe = 0;
+}
+
+void gleich(const ww::Wortliste& a, const ww::Wortliste& b) {
+    fuzz::pruefen(a.anzahl == b.anzahl && a.position == b.position && a.filesize == b.filesize &&
+                      a.platz == b.platz && a.alle_einfach == b.alle_einfach,
+                  "the mapped list differs from the list read as text");
+    fuzz::pruefen(std::memcmp(a.text(), b.text(), a.textgroesse()) == 0 &&
+                      std::memcmp(a.offsets(), b.offsets(), sizeof(std::int32_t) * static_cast<std::size_t>(a.anzahl)) == 0,
+                  "the mapped text or offsets differ from the list read as text");
+}
+
+// Writes the list, loads it as text and writes its compiled form.
+ww::Wortliste liste_mit_abbild(const std::string& text) {
+    fuzz::datei_schreiben(listenname(), text);
+    std::remove(ww::abbildname(listenname()).c_str());
+    ww::Wortliste gelesen = laden();
+    fuzz::pruefen(gelesen.abbild == nullptr, "a compiled form was taken where there is none");
+    if (gelesen.anzahl > 0) fuzz::pruefen(ww::abbild_schreiben(listenname(), gelesen), "the compiled form was not written");
+    return gelesen;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    if (groesse < 1) return 0;
+    fuzz::ausgabe_verwerfen();
+    fuzz::aufraeumen();
+    fuzz::hilfstabellen_setzen(false);
+    const unsigned wahl = daten[0] & 3;
+    const std::string rest(reinterpret_cast<const char*>(daten + 1), groesse - 1);
+    const std::string abbild = ww::abbildname(listenname());
+
+    if (wahl == 0) {
+        fuzz::datei_schreiben(listenname(), fuzz::standardliste_text());
+        const ww::Dateistand stand = ww::dateistand(listenname());
+        std::string bytes = rest;
+        // Size and both halves of the modification time, where the header has them.
+        const std::int64_t felder[3] = {static_cast<std::int64_t>(stand.groesse), stand.sekunden, stand.nanosekunden};
+        if (bytes.size() >= 40) std::memcpy(bytes.data() + 16, felder, sizeof felder);
+        fuzz::datei_schreiben(abbild, bytes);
+        pruefen(laden());
+    } else {
+        // The list is the text up to the last eight bytes, which steer the damage.
+        const std::size_t steuer = std::min<std::size_t>(rest.size(), 8);
+        const std::string text = rest.substr(0, rest.size() - steuer);
+        const std::string hinten = rest.substr(rest.size() - steuer);
+        ww::Wortliste gelesen = liste_mit_abbild(text);
+        if (gelesen.anzahl == 0) {
+            fuzz::aufraeumen();
+            return 0;
+        }
+        const ww::Wortliste abgebildet = laden();
+        fuzz::pruefen(abgebildet.abbild != nullptr, "the compiled form of the list as it stands was not taken");
+        gleich(abgebildet, gelesen);
+        pruefen(abgebildet);
+
+        if (wahl == 1) {
+            for (std::size_t k = 0; k + 1 < hinten.size(); k += 2) {
+                const auto wo = static_cast<unsigned char>(hinten[k]);
+                const auto wert = static_cast<std::int32_t>(static_cast<signed char>(hinten[k + 1]));
+                switch (wo % 3) {
+                    case 0: gelesen.datpoint[wo % static_cast<std::size_t>(gelesen.anzahl)] += wert; break;
+                    case 1: gelesen.position[wo] += wert; break;
+                    default: gelesen.listmem[wo % gelesen.listmem.size()] = static_cast<char>(wert); break;
+                }
+            }
+            if (ww::abbild_schreiben(listenname(), gelesen)) pruefen(laden());
+        } else {
+            std::string bytes = fuzz::datei_lesen(abbild);
+            for (const char c : hinten) bytes[static_cast<unsigned char>(c) * 7919u % bytes.size()] ^= 0x5A;
+            fuzz::datei_schreiben(abbild, bytes);
+            pruefen(laden());
+        }
+    }
+    fuzz::aufraeumen();
+    return 0;
+}

@@ -1,0 +1,176 @@
+// The compiled form of a word list.
+//
+// Loading the German standard list means reading 4.6 MB and finding some
+// 350,000 entries in it at every start. The compiled form holds the result:
+// a header, the first-letter index, the offset table and the text buffer,
+// byte for byte as they are in memory. A run maps it and, once it has shown
+// that it belongs to the list, searches it in place.
+//
+// It belongs to the list when the header records the list file's size and
+// modification time as they are now, the checksums of the text buffer and
+// of the tables agree with the bytes, and the offsets and index cells stay
+// inside the list (so no lookup can read outside the mapping, whatever the
+// file holds). Anything else is ignored without a word and the list is
+// read as text.
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "lists/listen.hpp"
+#include "platform/dateien.hpp"
+
+namespace ww {
+
+namespace {
+
+constexpr char kennung[8] = {'W', 'W', 'A', 'B', 'B', 'I', 'L', 'D'};
+constexpr std::uint32_t formatversion = 1;
+constexpr std::uint32_t byteordnung = 0x01020304;  // reads otherwise on another byte order
+
+// The header. The fields from anzahl on are covered by the checksum of the
+// tables, which follow them directly in the file.
+struct Kopf {
+    char kennung[8];
+    std::uint32_t version;
+    std::uint32_t byteordnung;
+    std::uint64_t listengroesse;
+    std::int64_t geaendert_s;
+    std::int64_t geaendert_ns;
+    std::uint64_t text_pruefsumme;
+    std::uint64_t tabellen_pruefsumme;
+    std::uint32_t anzahl;       // entries
+    std::uint32_t textgroesse;  // bytes of the text buffer: the list's size plus one
+    std::uint32_t alle_einfach;
+    std::uint32_t frei;
+};
+static_assert(sizeof(Kopf) == 72);
+constexpr std::size_t tabellenbeginn = offsetof(Kopf, anzahl);
+constexpr std::size_t indexgroesse = 256 * sizeof(std::int32_t);
+
+// A 64-bit checksum, four independent lanes of multiply and shift over
+// 8-byte words, so that checking megabytes costs well under a millisecond.
+std::uint64_t pruefsumme(const unsigned char* p, std::size_t n) {
+    constexpr std::uint64_t faktor = 0x9E3779B97F4A7C15u;
+    std::uint64_t spur[4] = {n, 0x243F6A8885A308D3u, 0x13198A2E03707344u, 0xA4093822299F31D0u};
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        for (int k = 0; k < 4; ++k) {
+            std::uint64_t x;
+            std::memcpy(&x, p + i + 8 * k, 8);
+            spur[k] = (spur[k] ^ x) * faktor;
+            spur[k] ^= spur[k] >> 29;
+        }
+    }
+    for (; i < n; ++i) spur[0] = ((spur[0] ^ p[i]) * faktor) ^ (spur[0] >> 31);
+    std::uint64_t h = spur[0];
+    for (int k = 1; k < 4; ++k) h = ((h ^ spur[k]) * faktor) ^ (h >> 31);
+    return h ^ (h >> 32);
+}
+
+// Capacity of the offset table after indexing n entries from a capacity of
+// p slots: it grows by 50 whenever the slot just filled is the last one.
+std::int32_t platz_nach(std::int32_t p, std::int32_t n) {
+    if (p <= 0) p = 100;
+    return n < p ? p : p + 50 * ((n - p) / 50 + 1);
+}
+
+}  // namespace
+
+std::string abbildname(const std::string& listenname) { return listenname + ".abbild"; }
+
+bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& liste) {
+    const Dateistand stand = dateistand(datei);
+    if (listenname.empty() || !stand.gueltig) return false;
+    auto abbild = Dateiabbildung::oeffnen(abbildname(listenname));
+    if (!abbild || abbild->groesse() < sizeof(Kopf)) return false;
+    const unsigned char* roh = abbild->daten();
+    Kopf k;
+    std::memcpy(&k, roh, sizeof k);
+    if (std::memcmp(k.kennung, kennung, sizeof kennung) != 0 || k.version != formatversion ||
+        k.byteordnung != byteordnung)
+        return false;
+    if (k.listengroesse != stand.groesse || k.geaendert_s != stand.sekunden || k.geaendert_ns != stand.nanosekunden)
+        return false;
+    // The text buffer is the list plus its closing zero byte, and it holds
+    // every entry, so there are fewer entries than bytes.
+    if (k.textgroesse != stand.groesse + 1 || k.anzahl == 0 || k.anzahl >= k.textgroesse) return false;
+    const std::size_t offsetgroesse = std::size_t{k.anzahl} * sizeof(std::int32_t);
+    if (abbild->groesse() != sizeof(Kopf) + indexgroesse + offsetgroesse + k.textgroesse) return false;
+
+    const unsigned char* tabellen = roh + tabellenbeginn;
+    const std::size_t tabellenlaenge = sizeof(Kopf) - tabellenbeginn + indexgroesse + offsetgroesse;
+    const unsigned char* text = roh + sizeof(Kopf) + indexgroesse + offsetgroesse;
+    if (pruefsumme(tabellen, tabellenlaenge) != k.tabellen_pruefsumme ||
+        pruefsumme(text, k.textgroesse) != k.text_pruefsumme)
+        return false;
+
+    // The shape every lookup relies on: a closing zero byte, offsets that
+    // rise inside the buffer, index cells that name entries.
+    if (text[k.textgroesse - 1] != '\0') return false;
+    const auto* offsets = reinterpret_cast<const std::int32_t*>(roh + sizeof(Kopf) + indexgroesse);
+    std::int32_t vorher = -1;
+    for (std::uint32_t i = 0; i < k.anzahl; ++i) {
+        if (offsets[i] <= vorher || static_cast<std::uint32_t>(offsets[i]) >= k.textgroesse - 1) return false;
+        vorher = offsets[i];
+    }
+    std::array<std::int32_t, 256> position;
+    std::memcpy(position.data(), roh + sizeof(Kopf), indexgroesse);
+    const auto letzter = static_cast<std::int32_t>(k.anzahl - 1);
+    for (const std::int32_t zelle : position)
+        if (zelle < 0 || zelle > letzter) return false;
+
+    std::vector<char>().swap(liste.listmem);
+    liste.position = position;
+    liste.filesize = static_cast<std::int32_t>(k.textgroesse);
+    liste.anzahl = static_cast<std::int32_t>(k.anzahl);
+    liste.platz = platz_nach(liste.platz, liste.anzahl);
+    liste.alle_einfach = k.alle_einfach != 0;
+    liste.gedaechtnis = Suchgedaechtnis{};
+    liste.quelle = stand;
+    liste.stand = neuer_stand();
+    liste.abbild_text = reinterpret_cast<const char*>(text);
+    liste.abbild_offsets = offsets;
+    liste.abbild = std::move(abbild);
+    return true;
+}
+
+std::string abbild_bytes(const Wortliste& liste) {
+    const std::size_t textgroesse = liste.textgroesse();
+    if (!liste.quelle.gueltig || liste.anzahl <= 0 || textgroesse != liste.quelle.groesse + 1) return {};
+    Kopf k{};
+    std::memcpy(k.kennung, kennung, sizeof kennung);
+    k.version = formatversion;
+    k.byteordnung = byteordnung;
+    k.listengroesse = liste.quelle.groesse;
+    k.geaendert_s = liste.quelle.sekunden;
+    k.geaendert_ns = liste.quelle.nanosekunden;
+    k.anzahl = static_cast<std::uint32_t>(liste.anzahl);
+    k.textgroesse = static_cast<std::uint32_t>(textgroesse);
+    k.alle_einfach = liste.alle_einfach ? 1 : 0;
+
+    const std::size_t offsetgroesse = static_cast<std::size_t>(liste.anzahl) * sizeof(std::int32_t);
+    std::string bytes(sizeof(Kopf) + indexgroesse + offsetgroesse + textgroesse, '\0');
+    auto* ziel = reinterpret_cast<unsigned char*>(bytes.data());
+    std::memcpy(ziel + sizeof(Kopf), liste.position.data(), indexgroesse);
+    std::memcpy(ziel + sizeof(Kopf) + indexgroesse, liste.offsets(), offsetgroesse);
+    unsigned char* text = ziel + sizeof(Kopf) + indexgroesse + offsetgroesse;
+    std::memcpy(text, liste.text(), textgroesse);
+    k.text_pruefsumme = pruefsumme(text, textgroesse);
+    std::memcpy(ziel, &k, sizeof k);
+    k.tabellen_pruefsumme = pruefsumme(ziel + tabellenbeginn, sizeof(Kopf) - tabellenbeginn + indexgroesse + offsetgroesse);
+    std::memcpy(ziel, &k, sizeof k);
+    return bytes;
+}
+
+bool abbild_schreiben(const std::string& listenname, const Wortliste& liste) {
+    const std::string bytes = abbild_bytes(liste);
+    return !bytes.empty() && datei_ersetzen(abbildname(listenname), {bytes}, listenname);
+}
+
+void abbild_nachfuehren(const std::string& listenname, const Wortliste& liste) {
+    const std::string name = abbildname(listenname);
+    if (!existiert(name)) return;
+    if (!abbild_schreiben(listenname, liste)) entfernen(name);
+}
+
+}  // namespace ww

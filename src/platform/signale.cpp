@@ -1,0 +1,34 @@
+#include "platform/signale.hpp"
+
+#include <csignal>
+#include <initializer_list>
+
+namespace ww {
+
+namespace {
+
+volatile std::sig_atomic_t empfangen = 0;
+
+extern "C" void vermerken(int) { empfangen = 1; }
+
+}  // namespace
+
+void abbruchsignale_einrichten() {
+    for (const int nummer : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction vorher {};
+        if (sigaction(nummer, nullptr, &vorher) == 0 && vorher.sa_handler == SIG_IGN) continue;
+        struct sigaction neu {};
+        neu.sa_handler = vermerken;
+        sigemptyset(&neu.sa_mask);
+        // No SA_RESTART: a read that waits for an answer returns with EINTR.
+        // SA_RESETHAND: the second signal finds the default action again.
+        neu.sa_flags = SA_RESETHAND;
+        sigaction(nummer, &neu, nullptr);
+    }
+}
+
+bool abbruchsignal() { return empfangen != 0; }
+
+void abbruchsignal_zuruecksetzen() { empfangen = 0; }
+
+}  // namespace ww

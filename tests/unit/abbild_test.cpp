@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "arbeitsverzeichnis.hpp"
+#include "driver/lauf.hpp"
+#include "lists/listen.hpp"
+#include "recognition/erkennung.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files of the working directory, for the cases below.
+void ablegen(const std::string& name, const std::string& inhalt) {
+    std::ofstream(name, std::ios::binary | std::ios::trunc) << inhalt;
+}
+std::string lesen(const std::string& name) {
+    std::ostringstream inhalt;
+    inhalt << std::ifstream(name, std::ios::binary).rdbuf();
+    return inhalt.str();
+}
+
+class Abbild : public ImArbeitsverzeichnis {
+protected:
+    // Loads a list file the way a run does.
+    static ww::Wortliste laden(const std::string& name) {
+        ww::Wortliste liste;
+        liste.platz = 100;
+        liste.datpoint.assign(100, 0);
+        liste.datei = std::fopen(name.c_str(), "rb");
+        EXPECT_NE(liste.datei, nullptr);
+        ww::leseposspecial(name, liste.datei, liste);
+        std::fclose(liste.datei);
+        liste.datei = nullptr;
+        return liste;
+    }
+
+    // Writes a list and its compiled form beside it.
+    void liste_mit_abbild(const std::string& name, const std::string& inhalt) {
+        schreibe(name, inhalt);
+        const ww::Wortliste gelesen = laden(name);
+        ASSERT_EQ(gelesen.abbild, nullptr);
+        ASSERT_TRUE(ww::abbild_schreiben(name, gelesen));
+    }
+
+    // Sets a file's modification time to a fixed second.
+    static void zeit_setzen(const std::string& name, long sekunden) {
+        const fs::file_time_type t = fs::file_time_type::clock::now() - std::chrono::seconds(sekunden);
+        fs::last_write_time(name, t);
+    }
+};
+
+std::vector<std::string> eintraege(const ww::Wortliste& l) {
+    std::vector<std::string> e;
+    for (std::int32_t i = 0; i < l.anzahl; ++i) e.emplace_back(l.eintrag(i));
+    return e;
+}
+
+// Both loaded forms answer every lookup alike: result and final midpoint.
+void gleich_suchen(const ww::Wortliste& a, const ww::Wortliste& b, const std::vector<std::string>& woerter) {
+    for (const int tiefe : {1, 2}) {
+        ww::erkennung.tiefe = tiefe;
+        for (const auto& w : woerter) {
+            SCOPED_TRACE(w);
+            std::int32_t ma = -1, mb = -1;
+            EXPECT_EQ(ww::listensuche(a, w.c_str(), &ma) == 0, ww::listensuche(b, w.c_str(), &mb) == 0);
+            EXPECT_EQ(ma, mb);
+        }
+    }
+    ww::erkennung.tiefe = 0;
+}
+
+TEST_F(Abbild, MappedListEqualsTheListReadAsText) {
+    ww::hilfstabellen.reset();
+    std::strcpy(ww::hilfstabellen.endungsliste[254 - 0xF0][0], "e");
+    std::strcpy(ww::hilfstabellen.endungsliste[254 - 0xF0][1], "*");
+    std::strcpy(ww::hilfstabellen.endungsliste[254 - 0xF6][0], "");
+    std::strcpy(ww::hilfstabellen.endungsliste[254 - 0xF6][1], "*");
+    std::string viele;
+    for (int i = 0; i < 260; ++i) viele += "w" + std::to_string(1000 + i) + "\n";
+    struct Fall {
+        const char* was;
+        std::string inhalt;
+        std::vector<std::string> woerter;  // looked up in both forms
+    };
+    const Fall faelle[] = {
+        {"plain entries, LF", "Abc\nApfel\nbaum\nbein\ndach\n", {"Abc", "Apfel", "Apfe", "baum", "zzz", "ab"}},
+        {"CR LF and empty lines", "Abc\r\n\r\nApfel\r\nbaum\r\n", {"Abc", "Apfel", "baum", "Baum"}},
+        {"class and multi-form entries", "Baum\xF0\nHaus,t\xF6,\xF0,\xA6\nzeit\n", {"Baume", "Baum", "Haust", "Hause", "zeit"}},
+        {"last entry without a line end, line ends first", "\n\nHaus\nzeit", {"Haus", "zeit", "zei"}},
+        {"a grown offset table", viele, {"w1000", "w1259", "w1130", "w99"}},
+        {"placeholder of a new user list", "A\n", {"A", "B"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        liste_mit_abbild("liste.lst", f.inhalt);
+        const ww::Wortliste abgebildet = laden("liste.lst");
+        ASSERT_NE(abgebildet.abbild, nullptr);
+        fs::remove("liste.lst.abbild");
+        const ww::Wortliste gelesen = laden("liste.lst");
+        ASSERT_EQ(gelesen.abbild, nullptr);
+        EXPECT_EQ(eintraege(abgebildet), eintraege(gelesen));
+        EXPECT_EQ(abgebildet.position, gelesen.position);
+        EXPECT_EQ(abgebildet.filesize, gelesen.filesize);
+        EXPECT_EQ(abgebildet.platz, gelesen.platz);
+        EXPECT_EQ(abgebildet.alle_einfach, gelesen.alle_einfach);
+        EXPECT_EQ(std::string(abgebildet.text(), abgebildet.textgroesse()),
+                  std::string(gelesen.text(), gelesen.textgroesse()));
+        gleich_suchen(abgebildet, gelesen, f.woerter);
+    }
+}
+
+TEST_F(Abbild, ACompiledFormThatDoesNotBelongIsIgnored) {
+    const std::string liste = "Apfel\nBirne\nZwetschge\n";
+    struct Fall {
+        const char* was;
+        void (*verderben)();
+    };
+    const Fall faelle[] = {
+        {"list changed, other size", [] { ablegen("liste.lst", "Apfel\nBirne\n"); }},
+        {"list changed, same size, other time",
+         [] {
+             ablegen("liste.lst", "Apfel\nBirne\nZwetschgx\n");
+             zeit_setzen("liste.lst", 100);
+         }},
+        {"only the time changed", [] { zeit_setzen("liste.lst", 200); }},
+        {"truncated", [] { fs::resize_file("liste.lst.abbild", fs::file_size("liste.lst.abbild") - 1); }},
+        {"truncated to the header", [] { fs::resize_file("liste.lst.abbild", 72); }},
+        {"one more byte", [] { ablegen("liste.lst.abbild", lesen("liste.lst.abbild") + "x"); }},
+        {"empty", [] { ablegen("liste.lst.abbild", ""); }},
+        {"a directory", [] {
+             fs::remove("liste.lst.abbild");
+             fs::create_directory("liste.lst.abbild");
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        fs::remove_all("liste.lst.abbild");
+        liste_mit_abbild("liste.lst", liste);
+        const std::string vorher = lies("liste.lst");
+        f.verderben();
+        const ww::Wortliste l = laden("liste.lst");
+        EXPECT_EQ(l.abbild, nullptr);
+        std::vector<std::string> erwartet;
+        const std::string jetzt = lies("liste.lst");
+        for (std::size_t a = 0, e; a < jetzt.size(); a = e + 1) {
+            e = jetzt.find('\n', a);
+            erwartet.push_back(jetzt.substr(a, e - a));
+        }
+        EXPECT_EQ(eintraege(l), erwartet);
+    }
+    fs::remove_all("liste.lst.abbild");
+}
+
+TEST_F(Abbild, EveryDamagedByteIsNoticed) {
+    // Header, index, offsets and text each take their turn; the checksums
+    // cover even the header's unused field.
+    liste_mit_abbild("liste.lst", "Apfel\nBirne\nZwetschge\n");
+    const std::string gut = lies("liste.lst.abbild");
+    for (std::size_t i = 0; i < gut.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::string schlecht = gut;
+        schlecht[i] = static_cast<char>(schlecht[i] ^ 0x10);
+        schreibe("liste.lst.abbild", schlecht);
+        EXPECT_EQ(laden("liste.lst").abbild, nullptr);
+    }
+}
+
+TEST_F(Abbild, AShapeNoLookupCouldRelyOnIsRefusedDespiteRightChecksums) {
+    schreibe("liste.lst", "Apfel\nBirne\nZwetschge\n");
+    struct Fall {
+        const char* was;
+        void (*verbiegen)(ww::Wortliste&);
+    };
+    const Fall faelle[] = {
+        {"offsets out of order", [](ww::Wortliste& l) { std::swap(l.datpoint[0], l.datpoint[1]); }},
+        {"an offset outside the buffer", [](ww::Wortliste& l) { l.datpoint[2] = 1000; }},
+        {"a negative offset", [](ww::Wortliste& l) { l.datpoint[0] = -5; }},
+        {"an index cell past the last entry", [](ww::Wortliste& l) { l.position[200] = 3; }},
+        {"a negative index cell", [](ww::Wortliste& l) { l.position[10] = -1; }},
+        {"no closing zero byte", [](ww::Wortliste& l) { l.listmem.back() = 'x'; }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ww::Wortliste l = laden("liste.lst");
+        f.verbiegen(l);
+        ASSERT_TRUE(ww::abbild_schreiben("liste.lst", l));
+        EXPECT_EQ(laden("liste.lst").abbild, nullptr);
+    }
+}
+
+TEST_F(Abbild, TakingUpWordsRewritesAnExistingCompiledFormOnly) {
+    ww::dateien.namespecial = "benutzer.lst";
+    ww::dateien.namespecial2 = "text.lst";
+    liste_mit_abbild("benutzer.lst", "Apfel\nZwetschge\n");
+    schreibe("text.lst", "Apfel\n");
+    for (const auto& [tabelle, anzahl, wort] :
+         {std::tuple{ww::lauftabellen.aufgenommenspecial, &ww::lauftabellen.anzahl_aufgenommenspecial, "Birne"},
+          std::tuple{ww::lauftabellen.aufgenommenspecial2, &ww::lauftabellen.anzahl_aufgenommenspecial2, "Mond"}}) {
+        std::strcpy(tabelle[0], wort);
+        *anzahl = 1;
+    }
+    ww::schreibeaufgenommenspecial();
+    ww::schreibeaufgenommenspecial2();
+    EXPECT_EQ(lies("benutzer.lst"), "Apfel\nBirne\nZwetschge\n");
+    const ww::Wortliste l = laden("benutzer.lst");
+    ASSERT_NE(l.abbild, nullptr);
+    EXPECT_EQ(eintraege(l), (std::vector<std::string>{"Apfel", "Birne", "Zwetschge"}));
+    EXPECT_EQ(lies("text.lst"), "Apfel\nMond\n");
+    EXPECT_FALSE(fs::exists("text.lst.abbild"));
+}
+
+}  // namespace
