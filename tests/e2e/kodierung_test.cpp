@@ -87,22 +87,24 @@ TEST(Kodierung, AnAsciiDocumentStaysAscii) {
 
 TEST(Kodierung, AnIncludedFileIsReadInTheEncodingDeclaredAroundIt) {
     // The chapter alone would be code page 850: its only letter outside
-    // ASCII is é, which no umlaut code decides.
-    const std::string kapitel = "caf\xE9 und Fehlr\n";
-    Platz p("\\usepackage[latin1]{inputenc}\n\\input{kapitel}\nM\xFChe\n");
+    // ASCII is é, which no umlaut code decides. The main document is ASCII,
+    // so its declaration also says how the reports are written.
+    const std::string kapitel = "caf\xE9 und Caf\xE9s\n";
+    Platz p("\\usepackage[latin1]{inputenc}\n\\input{kapitel}\nM\\\"uhe\n");
     p.schreibe("kapitel.tex", kapitel);
     const auto r = p.pruefe({"/q"});
     EXPECT_EQ(r.code, 0) << r.fehler;
-    EXPECT_EQ(zeilen_mit(r.aus, "unbekannt"), "kapitel.tex: Zeile 1: 'Fehlr' ist unbekannt\n");
+    EXPECT_EQ(zeilen_mit(r.aus, "unbekannt"), "kapitel.tex: Zeile 1: 'Caf\xE9s' ist unbekannt\n");
     EXPECT_EQ(p.lies("kapitel.tex"), kapitel);
 
     // Without the declaration the chapter is read by its bytes: as code
-    // page 850, as ever (é is Ú there, reported in the Latin-1 of the
-    // main document).
+    // page 850, as ever (é is Ú there, reported in the Latin-1 that the
+    // main document's umlaut codes make it).
     Platz q("\\input{kapitel}\nM\xFChe\n");
     q.schreibe("kapitel.tex", kapitel);
     const auto s = q.pruefe({"/q"});
-    EXPECT_NE(s.aus.find("kapitel.tex: Zeile 1: 'caf\xDA' ist unbekannt"), std::string::npos) << s.aus;
+    EXPECT_EQ(zeilen_mit(s.aus, "unbekannt"),
+              "kapitel.tex: Zeile 1: 'caf\xDA' ist unbekannt\nkapitel.tex: Zeile 1: 'Caf\xDAs' ist unbekannt\n");
     EXPECT_EQ(q.lies("kapitel.tex"), kapitel);
 }
 
