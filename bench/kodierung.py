@@ -1,20 +1,20 @@
 #!/usr/bin/env python3
-"""Latin-1 and Windows-1252 documents against the same documents in UTF-8.
+"""Latin-1, Latin-9 and Windows-1252 documents against the same documents in UTF-8.
 
 For each document set (a main document and the files it includes), makes
 one copy in its single-byte encoding and one converted to UTF-8, checks
 both in batch mode (/q) with wortwart-de, and prints the number of unknown
 words each reports; the two lists of report lines must agree once both are
-read as text. With --before (the bin folder of an older build) the same is
-shown for that build on the single-byte copy. Every file must come back
+read as text. With --before (the bin folder of an older build) the counts
+of that build on both copies stand before them. Every file must come back
 byte for byte. Then the time of batch mode on a large code page 850
 document, this build against the older one, shows what looking at a file's
 encoding costs.
 
 The sets: the German corpus document (de-l2kurz/utf8) turned into Latin-1,
 and any folder given with --set NAME=FOLDER:ENCODING (for example the
-Windows-1252 documents of bgteubner in the real-document corpus; .tex.gz
-files are unpacked). hunspell's count on both copies stands beside them
+Latin-1 documents of bgteubner in the real-document corpus; .tex.gz files
+are unpacked). hunspell's count on both copies stands beside them
 when it is installed.
 
     bench/kodierung.py [--build build/default] [--before DIR] [--runs 5]
@@ -132,7 +132,7 @@ def main():
 
     arbeit = tempfile.mkdtemp(prefix="wortwart-kodierung-")
     try:
-        print(f"{'document set':28} {'before':>7} {'after':>7} {'UTF-8':>7} {'agree':>6} {'hunspell':>15}")
+        print(f"{'document set':28} {'before':>7} {'UTF-8':>7} {'after':>7} {'UTF-8':>7} {'agree':>6} {'hunspell':>15}")
         for name, quelle, von, einbyte in saetze:
             ordner_e = os.path.join(arbeit, name.replace(" ", "_") + "-einbyte")
             ordner_u = os.path.join(arbeit, name.replace(" ", "_") + "-utf8")
@@ -142,10 +142,12 @@ def main():
             nachher = pruefen(prog, ordner_e, haupt, bindir)
             utf8 = pruefen(prog, ordner_u, haupt, bindir)
             vorher = pruefen(alt, ordner_e, haupt, bindir) if alt else None
+            vorher_utf8 = pruefen(alt, ordner_u, haupt, bindir) if alt else None
             gleich = [z.decode(einbyte) for z in nachher] == [z.decode("utf-8") for z in utf8]
             hs = hunspell_zaehlen(ordner_e, "ISO8859-1"), hunspell_zaehlen(ordner_u, "UTF-8")
             hs_text = f"{hs[0]} / {hs[1]}" if hs[0] is not None else "-"
-            print(f"{name:28} {len(vorher) if vorher is not None else '-':>7} {len(nachher):>7} {len(utf8):>7} "
+            print(f"{name:28} {len(vorher) if vorher is not None else '-':>7} "
+                  f"{len(vorher_utf8) if vorher_utf8 is not None else '-':>7} {len(nachher):>7} {len(utf8):>7} "
                   f"{'yes' if gleich else 'NO':>6} {hs_text:>15}")
             if not gleich:
                 for a, b in zip(nachher, utf8):

@@ -66,7 +66,7 @@ def main():
                     with open(doc, "wb") as f:
                         f.write(original)
                     befehl = [prog, doc, "/q", "/i"] if modus == "/q" else [prog, doc, "/c", pruefdatei, "/i"]
-                    dauer, _, code = messer.einmal(befehl)
+                    dauer, _, code, _ = messer.einmal(befehl, None, os.path.join(arbeit, "ausgabe.txt"))
                     if code != 0:
                         sys.exit(f"wortwart-de {modus} on the {kodierung} document ended with exit code {code}")
                     zeiten[(kodierung, modus)].append(dauer)

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
 #include "messages/texte_driver.hpp"
@@ -138,6 +139,18 @@ bool ausgabe_schliessen() {
 [[noreturn]] void fehler(int nummer, const std::string& text) {
     const bool bekannt = (nummer >= 1 && nummer <= 5) || nummer == 7;
     stderr_printf(bekannt ? texte::fehler_text[nummer] : texte::fehler_sonst, text.c_str());
+    aufgenommene_schreiben();
+    offsettabelle_freigeben();
+    beenden(2);
+}
+
+[[noreturn]] void bereich_offen(const std::string& schluss, const std::string& datei, int zeile) {
+    stderr_printf(texte::fehler_text[4], schluss.c_str());
+    std::string ort(64 + datei.size() + dateien.Name_ausgabe.size() + std::string_view(texte::bereich_offen).size(), '\0');
+    ort.resize(static_cast<std::size_t>(
+        std::snprintf(ort.data(), ort.size(), texte::bereich_offen, datei.c_str(), zeile, dateien.Name_ausgabe.c_str())));
+    stderr_schreiben(ort);
+    protokoll_schreiben(ort);
     aufgenommene_schreiben();
     offsettabelle_freigeben();
     beenden(2);

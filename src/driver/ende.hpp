@@ -22,6 +22,11 @@ namespace ww {
 [[noreturn]] void hilfe();
 [[noreturn]] void versionsangabe();
 
+// Error 4 for a region whose closing mark the input never reached: the
+// message, then where the region opened (file and line) and the file that
+// holds the text checked so far, on standard error and in the log.
+[[noreturn]] void bereich_offen(const std::string& schluss, const std::string& datei, int zeile);
+
 // Like fehler, with a message of the caller's own: for a run that cannot
 // go on and must leave the source as it was.
 [[noreturn]] void abbruch(const std::string& meldung);

@@ -424,7 +424,12 @@ void kodierung_oeffnen(std::FILE* ein, bool hauptquelle) {
     if (befund.erklaerung) kodierung.erklaert = befund.erklaerung;
     kodierung.art = kodierung_bestimmen(befund, kodierung.erklaert);
     kodierung.warteschlange.clear();
-    if (hauptquelle) kodierung.haupt = kodierung.art;
+    // An ASCII main document that declares a single-byte code page (a
+    // preamble whose chapters are in Latin-1) reports in that code page.
+    if (hauptquelle)
+        kodierung.haupt = kodierung.art == Dateikodierung::ascii && kodierung.erklaert && einbyte(*kodierung.erklaert)
+                              ? *kodierung.erklaert
+                              : kodierung.art;
 }
 
 void kodierung_sichern(int slot) {

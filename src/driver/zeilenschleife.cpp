@@ -78,12 +78,21 @@ const char* tex_schreibweise(unsigned char c) {
     }
 }
 
-// The first backslash, dollar or percent sign from pos on. A plain loop:
-// find_first_of asks memchr about the three bytes for every byte of the line.
+// The first backslash, dollar or percent sign from pos on, or bar, which
+// may delimit verbatim text, or other short verbatim delimiter once the
+// document declared one. A plain loop: find_first_of asks memchr about the
+// bytes for every byte of the line.
 std::size_t sonderzeichen_ab(const std::string& zeile, std::size_t pos) {
     const char* z = zeile.data();
+    if (scanner.kurzverb_an) {
+        for (std::size_t i = pos; i < zeile.size(); ++i)
+            if (z[i] == '\\' || z[i] == '$' || z[i] == '%' || z[i] == '|' ||
+                scanner.kurzverb[static_cast<unsigned char>(z[i])])
+                return i;
+        return std::string::npos;
+    }
     for (std::size_t i = pos; i < zeile.size(); ++i)
-        if (z[i] == '\\' || z[i] == '$' || z[i] == '%') return i;
+        if (z[i] == '\\' || z[i] == '$' || z[i] == '%' || z[i] == '|') return i;
     return std::string::npos;
 }
 
@@ -105,7 +114,8 @@ void verarbeiten() {
         switch (zeilen.linein[sonder]) {
             case '\\': backslash(); break;
             case '$': dollar(); break;
-            default: prozent(); break;
+            case '%': prozent(); break;
+            default: kurzverbatim(); break;
         }
     }
     kontrolle(zeilen.lineout);

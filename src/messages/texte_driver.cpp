@@ -55,6 +55,9 @@ const char* const bericht_unvollstaendig =
 const char* const log_unvollstaendig =
     TEXT("\nWarning: the log file wortwart.log could not be written completely.\n",
          "\nWarnung: Die Protokolldatei wortwart.log konnte nicht vollst\x84ndig geschrieben werden.\n");
+const char* const bereich_offen =
+    TEXT("It was opened in %s on line %i; the text checked so far is in %s.\n",
+         "Er beginnt in %s in Zeile %i; der bisher gepr\x81" "fte Text steht in %s.\n");
 const char* const quelle_arbeitsdatei =
     TEXT("%s is a working file of WORTWART and cannot be checked.\n",
          "%s ist eine Arbeitsdatei von WORTWART und kann nicht gepr\x81" "ft werden.\n");

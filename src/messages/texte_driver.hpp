@@ -43,6 +43,8 @@ extern const char* const pruefdatei_unvollstaendig;  // %s check file, %s source
 extern const char* const bericht_unvollstaendig;     // %s source
 // The log file could not be written whole (a warning only).
 extern const char* const log_unvollstaendig;
+// The second line of error 4: where the region that was not closed began.
+extern const char* const bereich_offen;  // %s file, %i line, %s its output
 // A source that is one of the program's own working files.
 extern const char* const quelle_arbeitsdatei;     // %s source
 // Another run is checking the same document (the main source or a nested file).

@@ -32,6 +32,10 @@ bool buchstabe_an(const std::string& zeile, std::size_t position) {
     return position < zeile.size() && ascii_buchstabe(static_cast<unsigned char>(zeile[position]));
 }
 
+// Whether a byte begins markup in running text: a backslash, a dollar or
+// percent sign, or a short verbatim delimiter the document declared.
+bool markup_zeichen(unsigned char c) { return c == '\\' || c == '$' || c == '%' || scanner.kurzverb[c]; }
+
 // Whether the line holds the n bytes of text at position. The texts are
 // short and most differ from the line in their second byte, so a plain
 // loop beats a call of memcmp.
@@ -53,36 +57,120 @@ std::string_view befehlstext(const std::array<char, befehlsbreite>& slot) {
     return {slot.data(), static_cast<std::size_t>(ende - slot.begin())};
 }
 
+// A line of nothing but blanks and its line end: a paragraph break.
+bool leere_zeile(const std::string& zeile) {
+    return zeile.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// How a region finds its closing mark (schluss_suchen).
+enum class Bereichsart { woertlich, tex, mathematik, klammer };
+
+struct Bereich {
+    std::string_view schluss;
+    Bereichsart art = Bereichsart::woertlich;
+    bool bis_zeilenende = false;  // the region ends at the end of its line at the latest
+};
+
+// A region of the command table: a closing brace after an opening one is
+// the brace that matches it; a closing mark of one byte otherwise (a
+// delimiter of verbatim text) is taken as it stands; a longer one, and a
+// brace, is TeX text.
+Bereich befehlsbereich(std::string_view start, std::string_view schluss) {
+    if (schluss == "}" && !start.empty() && start.back() == '{') return {schluss, Bereichsart::klammer};
+    if (schluss == "\n" || (schluss.size() == 1 && schluss != "}")) return {schluss, Bereichsart::woertlich};
+    return {schluss, Bereichsart::tex};
+}
+
+// Whether the byte at position is escaped: an odd run of backslashes stands
+// right before it, from anfang on.
+bool maskiert(const std::string& zeile, std::size_t position, std::size_t anfang) {
+    std::size_t n = 0;
+    while (position > anfang + n && zeile[position - n - 1] == '\\') ++n;
+    return n % 2 == 1;
+}
+
+// Where the closing mark ends in the line from position on, or npos. A
+// verbatim mark is found wherever it stands. In TeX text a mark right after
+// an escaping backslash does not count (\$ and \} are characters), and in
+// mathematics a comment hides the rest of its line. A closing brace after an
+// opening one ends at the brace that matches it; tiefe carries the depth of
+// the braces from line to line.
+std::size_t schluss_suchen(const Bereich& bereich, const std::string& zeile, std::size_t position, int& tiefe) {
+    const std::string_view schluss = bereich.schluss;
+    switch (bereich.art) {
+        case Bereichsart::woertlich: {
+            const std::size_t fund = zeile.find(schluss, position);
+            return fund == std::string::npos ? fund : fund + schluss.size();
+        }
+        case Bereichsart::tex:
+        case Bereichsart::mathematik: {
+            std::size_t kommentar = std::string::npos;
+            if (bereich.art == Bereichsart::mathematik) {
+                for (kommentar = zeile.find('%', position); kommentar != std::string::npos && maskiert(zeile, kommentar, position);)
+                    kommentar = zeile.find('%', kommentar + 1);
+            }
+            for (std::size_t fund = zeile.find(schluss, position); fund != std::string::npos && fund < kommentar;
+                 fund = zeile.find(schluss, fund + 1)) {
+                if (!maskiert(zeile, fund, position)) return fund + schluss.size();
+            }
+            return std::string::npos;
+        }
+        case Bereichsart::klammer:
+            for (std::size_t k = position; k < zeile.size(); ++k) {
+                if (zeile[k] == '\\') ++k;
+                else if (zeile[k] == '{') ++tiefe;
+                else if (zeile[k] == '}' && --tiefe == 0) return k + 1;
+            }
+            return std::string::npos;
+    }
+    return std::string::npos;
+}
+
 // Copies everything from point up to and including the closing mark to
 // fertig, reading and writing further lines while the current one does not
-// hold it. The input ending inside the region ends the run with error 4.
-void bereich_bis(std::string_view schluss) {
+// hold it. The input ending inside the region ends the run with error 4,
+// which says where the region opened; a region that ends with its line is
+// closed by the end of the line of the file.
+void bereich_bis(const Bereich& bereich) {
+    const std::string datei = dateien.Name_eingabe;
+    const std::int32_t anfangszeile = zeilen.zeile;
+    int tiefe = 1;
     for (;;) {
         const std::string& linein = zeilen.linein;
-        std::size_t fund = linein.find(schluss, zeilen.point);
-        if (fund != std::string::npos) {
-            std::size_t ende = fund + schluss.size();
+        const std::size_t ende = schluss_suchen(bereich, linein, zeilen.point, tiefe);
+        if (ende != std::string::npos) {
             zeilen.fertig.append(linein, zeilen.point, ende - zeilen.point);
             zeilen.point = ende;
             return;
         }
         zeilen.fertig.append(linein, zeilen.point, std::string::npos);
         zeilen.point = linein.size();
+        if (bereich.bis_zeilenende && !zeilen.zeile_offen) return;
         schreiben();
+        const bool neue_zeile = !zeilen.zeile_offen;
         if (!neuezeile()) {
+            if (bereich.bis_zeilenende) return;
+            if (bereich.art == Bereichsart::klammer) return;
             // A region that ends with its line is closed by the end of a
             // last line that has no line feed; anything else is left open.
-            if (schluss == "\n") return;
-            fehler(4, std::string(schluss));
+            if (bereich.schluss == "\n") return;
+            bereich_offen(std::string(bereich.schluss), datei, anfangszeile);
         }
         zeilen.point = 0;
+        // The argument of a command ends at a paragraph break at the latest,
+        // as in TeX: a brace left open in verbatim text it does not know of
+        // (an example environment) must not swallow the rest of the document.
+        if (bereich.art == Bereichsart::klammer && neue_zeile && leere_zeile(zeilen.linein)) return;
     }
 }
 
 // After a control word: passes over the keywords that follow it, each at the
-// next run of letters whatever stands between, starting again with the first
-// keyword after every match. Only the keywords beginning with that letter can
-// match; the index holds them in the order of the area.
+// next run of letters, starting again with the first keyword after every
+// match. Braces, brackets, blanks and the like may stand between; a
+// character that begins markup of its own (a backslash, a dollar or percent
+// sign, a short verbatim delimiter) may not, or the keyword would swallow it.
+// Only the keywords beginning with that letter can match; the index holds
+// them in the order of the area.
 void schluesselwoerter() {
     if (!schluesselindex_passt()) schluessel_indizieren();
     const std::vector<char>& bereich = hilfstabellen.keybereich;
@@ -91,7 +179,10 @@ void schluesselwoerter() {
 
     for (;;) {
         std::size_t buchstabe = zeilen.point;
-        while (buchstabe < linein.size() && !buchstabe_an(linein, buchstabe)) ++buchstabe;
+        while (buchstabe < linein.size() && !buchstabe_an(linein, buchstabe)) {
+            if (markup_zeichen(static_cast<unsigned char>(linein[buchstabe]))) return;
+            ++buchstabe;
+        }
         if (buchstabe == linein.size()) return;
         const std::size_t abstand = buchstabe - zeilen.point;
 
@@ -109,6 +200,61 @@ void schluesselwoerter() {
         }
         if (!gefunden) return;
     }
+}
+
+// The commands that declare a character a short verbatim delimiter, or take
+// that back: \MakeShortVerb{\|} (also with a star, or without the braces),
+// \DefineShortVerb and \lstMakeShortInline[options]| and their opposites.
+void kurzverb_erklaerung(std::string_view name, std::size_t ende) {
+    const bool an = name == "MakeShortVerb" || name == "DefineShortVerb" || name == "lstMakeShortInline";
+    const bool ab = name == "DeleteShortVerb" || name == "UndefineShortVerb" || name == "lstDeleteShortInline";
+    if (!an && !ab) return;
+    const std::string& linein = zeilen.linein;
+    std::size_t q = ende;
+    if (q < linein.size() && linein[q] == '*') ++q;
+    while (q < linein.size() && (linein[q] == ' ' || linein[q] == '\t')) ++q;
+    if (name.starts_with("lst")) {
+        if (q < linein.size() && linein[q] == '[') {
+            q = linein.find(']', q);
+            if (q == std::string::npos) return;
+            ++q;
+        }
+    } else {
+        if (q < linein.size() && linein[q] == '{') ++q;
+        if (q >= linein.size() || linein[q] != '\\') return;
+        ++q;
+    }
+    if (q >= linein.size()) return;
+    const auto zeichen = static_cast<unsigned char>(linein[q]);
+    // Letters, blanks and line ends cannot delimit anything.
+    if (ascii_buchstabe(zeichen) || zeichen <= ' ' || zeichen == '{' || zeichen == '}') return;
+    scanner.kurzverb[zeichen] = an;
+    scanner.kurzverb_an = std::find(scanner.kurzverb.begin(), scanner.kurzverb.end(), true) != scanner.kurzverb.end();
+}
+
+// Inline verbatim text whose delimiter the command table does not list:
+// \verb, \verb*, \Verb and \lstinline[options] take the next character as
+// delimiter, a brace closing with a brace, and run to the next one on the
+// line. Returns false for other commands and for a line without a delimiter.
+bool inline_verbatim(std::string_view name, std::size_t anfang, std::size_t ende) {
+    if (name != "verb" && name != "Verb" && name != "lstinline") return false;
+    const std::string& linein = zeilen.linein;
+    std::size_t q = ende;
+    if (q < linein.size() && linein[q] == '*' && name != "lstinline") ++q;
+    if (name == "lstinline" && q < linein.size() && linein[q] == '[') {
+        q = linein.find(']', q);
+        if (q == std::string::npos) return false;
+        ++q;
+    }
+    if (q >= linein.size()) return false;
+    const auto zeichen = static_cast<unsigned char>(linein[q]);
+    if (ascii_buchstabe(zeichen) || zeichen <= ' ') return false;
+    // The delimiter is kept here: reading on replaces the line.
+    const char schluss = zeichen == '{' ? '}' : static_cast<char>(zeichen);
+    zeilen.fertig.append(linein, anfang, q + 1 - anfang);
+    zeilen.point = q + 1;
+    bereich_bis({std::string_view(&schluss, 1), Bereichsart::woertlich, true});
+    return true;
 }
 
 }  // namespace
@@ -176,7 +322,7 @@ void backslash() {
         const std::string_view start = befehlstext(hilfstabellen.befehl1[eintrag]);
         zeilen.fertig.append(start);
         zeilen.point = p + start.size();
-        bereich_bis(befehlstext(hilfstabellen.befehl2[eintrag]));
+        bereich_bis(befehlsbereich(start, befehlstext(hilfstabellen.befehl2[eintrag])));
         return;
     }
 
@@ -185,9 +331,11 @@ void backslash() {
         kontrolle(zeilen.lineout);
         std::size_t ende = p + 1;
         while (buchstabe_an(linein, ende)) ++ende;
+        const std::string_view name = std::string_view(linein).substr(p + 1, ende - p - 1);
+        kurzverb_erklaerung(name, ende);
+        if (inline_verbatim(name, p, ende)) return;
         zeilen.fertig.append(linein, p, ende - p);
         zeilen.point = ende;
-        const std::string_view name(linein.data() + p + 1, ende - p - 1);
         if (name == "begin" || name == "end") umgebungsname();
         schluesselwoerter();
         return;
@@ -214,10 +362,46 @@ void backslash() {
 void dollar() {
     kontrolle(zeilen.lineout);
     schreiben();
-    const std::string_view schluss = beginnt_mit(zeilen.linein, zeilen.point, "$$") ? "$$" : "$";
+    // Two dollar signs before a closing brace or bracket are an empty
+    // formula, as in the argument {$$}: no display can stand there.
+    const std::string& linein = zeilen.linein;
+    const std::size_t p = zeilen.point;
+    const bool anzeige = beginnt_mit(linein, p, "$$") &&
+                         !(p + 2 < linein.size() && (linein[p + 2] == '}' || linein[p + 2] == ']'));
+    const std::string_view schluss = anzeige ? "$$" : "$";
     zeilen.fertig.append(schluss);
     zeilen.point += schluss.size();
-    bereich_bis(schluss);
+    bereich_bis({schluss, Bereichsart::mathematik});
+}
+
+void kurzverbatim() {
+    const std::string& linein = zeilen.linein;
+    const std::size_t p = zeilen.point;
+    // A bar that the document did not declare is a delimiter by its use:
+    // closed on its line, round text that holds a backslash, dollar or
+    // percent sign, as the doc-style sources write code (|\foo|, |$|) with a
+    // declaration made elsewhere. Anything else is running text.
+    if (!scanner.kurzverb[static_cast<unsigned char>(linein[p])]) {
+        std::size_t zu = linein.find('|', p + 1);
+        while (zu != std::string::npos && maskiert(linein, zu, p + 1)) zu = linein.find('|', zu + 1);
+        if (zu == std::string::npos) {
+            zeilen.lineout += linein[p];
+            ++zeilen.point;
+            return;
+        }
+        // A pair round plain text is running text, its closing bar too.
+        if (linein.find_first_of("\\$%", p + 1) >= zu) {
+            zeilen.lineout.append(linein, p, zu + 1 - p);
+            zeilen.point = zu + 1;
+            return;
+        }
+    }
+    kontrolle(zeilen.lineout);
+    // The delimiter is kept here: reading on replaces the line.
+    const char schluss = linein[p];
+    zeilen.fertig += schluss;
+    ++zeilen.point;
+    bereich_bis({std::string_view(&schluss, 1), Bereichsart::woertlich, true});
 }
 
 void prozent() {

@@ -1,6 +1,7 @@
 // The TeX source scanner: markup handlers, accent decoders, word checking.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@ inline constexpr std::size_t wortbreite = 250;  // 249 characters + terminator
 
 struct Scannerzustand {
     char wort[wortbreite] = {};  // the word being checked, decoded
+    // The short verbatim delimiters the document declared (\MakeShortVerb):
+    // the text between two of them is not checked.
+    std::array<bool, 256> kurzverb = {};
+    bool kurzverb_an = false;  // some delimiter is declared
     void reset() { *this = Scannerzustand{}; }
 };
 extern Scannerzustand scanner;
@@ -42,6 +47,8 @@ bool ungeprueft(const std::string& text, std::size_t anfang, std::size_t ende, s
 void backslash();
 void dollar();
 void prozent();
+// Entered with point on a declared short verbatim delimiter.
+void kurzverbatim();
 int ueberlesen();
 
 // Where a full piece of an overlong line ends: the number of its bytes to

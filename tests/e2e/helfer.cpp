@@ -399,4 +399,22 @@ Ergebnis Hintergrundlauf::ende() {
     return ergebnis;
 }
 
+Dokumentplatz::Dokumentplatz(const std::string& standardliste, const std::string& dokument) {
+    schreibe_listen(minimal_listen(false, standardliste));
+    if (!dokument.empty()) schreibe("doc.tex", dokument);
+}
+
+Ergebnis Dokumentplatz::pruefe(std::vector<std::string> argumente, const std::string& eingabe) const {
+    argumente.insert(argumente.begin(), "doc");
+    return starte(deutsch, argumente, eingabe);
+}
+
+std::string zeilen_mit(const std::string& text, const std::string& teil) {
+    std::istringstream strom(text);
+    std::string zeile, ergebnis;
+    while (std::getline(strom, zeile))
+        if (zeile.find(teil) != std::string::npos) ergebnis += zeile + "\n";
+    return ergebnis;
+}
+
 }  // namespace e2e

@@ -127,4 +127,14 @@ bool rechte_wirken();
 inline const std::string englisch = WORTWART_EN;
 inline const std::string deutsch = WORTWART_DE;
 
+// A work directory with the small German lists around a standard list and,
+// unless it is empty, the document doc.tex, checked by the German build.
+struct Dokumentplatz : Arbeitsplatz {
+    Dokumentplatz(const std::string& standardliste, const std::string& dokument);
+    Ergebnis pruefe(std::vector<std::string> argumente, const std::string& eingabe = "") const;
+};
+
+// The lines of a text that contain a piece.
+std::string zeilen_mit(const std::string& text, const std::string& teil);
+
 }  // namespace e2e

@@ -1,11 +1,10 @@
-// Latin-1, Windows-1252 and ASCII documents end to end: reports in the main
-// document's encoding and the same as for its UTF-8 copy, the dialogue's
+// Latin-1, Windows-1252 and ASCII documents end to end (their reports stand
+// beside those of UTF-8 documents in utf8_test.cpp): the dialogue's
 // corrections written in the file's own encoding, files that come back byte
-// for byte, included files, and a UTF-8 correction typed on a terminal
-// whose locale is not UTF-8.
+// for byte, included files and long lines, and a UTF-8 correction typed on
+// a terminal whose locale is not UTF-8.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,72 +16,20 @@ namespace {
 // The German standard list (code page 850, sorted by bytes), with the
 // words of the declarations, which the small tables of the tests do not skip.
 const std::string liste =
-    "Apfel\nDie\nErkl\x84rung\nGr\x94\xE1" "e\nHaus\nM\x81he\nansinew\ncaf\x82\ngut\ninputenc\nist\nlatin\nund\nutf\n";
+    "Apfel\nDie\nErkl\x84rung\nGr\x94\xE1" "e\nHaus\nM\x81he\nansinew\ncaf\x82\ngut\ninputenc\nist\nlatin\nund\n";
 
-struct Platz : e2e::Arbeitsplatz {
-    explicit Platz(const std::string& dokument) {
-        schreibe_listen(e2e::minimal_listen(false, liste));
-        schreibe("doc.tex", dokument);
-    }
-    e2e::Ergebnis pruefe(std::vector<std::string> argumente, const std::string& eingabe = "") const {
-        argumente.insert(argumente.begin(), "doc");
-        return starte(e2e::deutsch, argumente, eingabe);
-    }
+struct Platz : e2e::Dokumentplatz {
+    explicit Platz(const std::string& dokument) : Dokumentplatz(liste, dokument) {}
 };
 
-std::string zeilen_mit(const std::string& text, const std::string& teil) {
-    std::istringstream strom(text);
-    std::string zeile, ergebnis;
-    while (std::getline(strom, zeile))
-        if (zeile.find(teil) != std::string::npos) ergebnis += zeile + "\n";
-    return ergebnis;
-}
+using e2e::zeilen_mit;
 
-// One German text with typographic quotes in three encodings: Latin-1
-// (the quotes in TeX's ASCII form), Windows-1252 and UTF-8.
+// One German text with typographic quotes in two encodings: Latin-1 (the
+// quotes in TeX's ASCII form) and Windows-1252.
 const std::string latin1_dokument =
     "\\usepackage[latin1]{inputenc}\n``Gr\xF6sse'' und M\xFChe, caf\xE9\n\xBB" "Fehlr\xAB ist M\xFC" "he\n";
 const std::string cp1252_dokument =
     "\\usepackage[ansinew]{inputenc}\n\x84Gr\xF6sse\x93 und M\xFChe, caf\xE9\n\x84" "Fehlr\x93 ist M\xFC" "he \x80\n";
-const std::string utf8_dokument =
-    "\\usepackage[utf8]{inputenc}\n\xE2\x80\x9EGr\xC3\xB6sse\xE2\x80\x9C und M\xC3\xBChe, caf\xC3\xA9\n"
-    "\xE2\x80\x9E" "Fehlr\xE2\x80\x9C ist M\xC3\xBC" "he \xE2\x82\xAC\n";
-
-TEST(Kodierung, ReportsOfLatin1AndWindowsDocumentsAreThoseOfTheirUtf8Copy) {
-    struct Fall {
-        const char* name;
-        std::string dokument;
-        std::string batch;       // the report lines of /q
-        std::string pruefdatei;  // the check file of /c
-        std::string logkopf;     // the log's file line
-    };
-    const std::string batch_latin1 = "doc.tex: Zeile 2: 'Gr\xF6sse' ist unbekannt\ndoc.tex: Zeile 3: 'Fehlr' ist unbekannt\n";
-    const Fall faelle[] = {
-        {"Latin-1", latin1_dokument, batch_latin1, "Gr\xF6sse\nFehlr\n", "\xDC" "berpr\xFC" "fe doc.tex \n"},
-        // Without its declaration the umlaut codes decide.
-        {"Latin-1 by its bytes", latin1_dokument.substr(latin1_dokument.find('\n') + 1),
-         "doc.tex: Zeile 1: 'Gr\xF6sse' ist unbekannt\ndoc.tex: Zeile 2: 'Fehlr' ist unbekannt\n", "Gr\xF6sse\nFehlr\n",
-         "\xDC" "berpr\xFC" "fe doc.tex \n"},
-        {"Windows-1252", cp1252_dokument, batch_latin1, "Gr\xF6sse\nFehlr\n", "\xDC" "berpr\xFC" "fe doc.tex \n"},
-        {"UTF-8", utf8_dokument,
-         "doc.tex: Zeile 2: 'Gr\xC3\xB6sse' ist unbekannt\ndoc.tex: Zeile 3: 'Fehlr' ist unbekannt\n",
-         "Gr\xC3\xB6sse\nFehlr\n", "\xC3\x9C" "berpr\xC3\xBC" "fe doc.tex \n"},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        Platz p(f.dokument);
-        const auto batch = p.pruefe({"/q"});
-        EXPECT_EQ(batch.code, 0) << batch.fehler;
-        EXPECT_EQ(zeilen_mit(batch.aus, "unbekannt"), f.batch);
-        EXPECT_EQ(p.lies("doc.tex"), f.dokument);
-
-        const auto pruef = p.pruefe({"/c", "pruef.txt"});
-        EXPECT_EQ(pruef.code, 0) << pruef.fehler;
-        EXPECT_EQ(p.lies("pruef.txt"), f.pruefdatei);
-        EXPECT_EQ(p.lies("doc.tex"), f.dokument);
-        EXPECT_EQ(zeilen_mit(p.lies("wortwart.log"), "doc.tex"), f.logkopf);
-    }
-}
 
 TEST(Kodierung, TheDialogueWritesCorrectionsInTheFilesOwnEncoding) {
     struct Fall {
@@ -140,22 +87,24 @@ TEST(Kodierung, AnAsciiDocumentStaysAscii) {
 
 TEST(Kodierung, AnIncludedFileIsReadInTheEncodingDeclaredAroundIt) {
     // The chapter alone would be code page 850: its only letter outside
-    // ASCII is é, which no umlaut code decides.
-    const std::string kapitel = "caf\xE9 und Fehlr\n";
-    Platz p("\\usepackage[latin1]{inputenc}\n\\input{kapitel}\nM\xFChe\n");
+    // ASCII is é, which no umlaut code decides. The main document is ASCII,
+    // so its declaration also says how the reports are written.
+    const std::string kapitel = "caf\xE9 und Caf\xE9s\n";
+    Platz p("\\usepackage[latin1]{inputenc}\n\\input{kapitel}\nM\\\"uhe\n");
     p.schreibe("kapitel.tex", kapitel);
     const auto r = p.pruefe({"/q"});
     EXPECT_EQ(r.code, 0) << r.fehler;
-    EXPECT_EQ(zeilen_mit(r.aus, "unbekannt"), "kapitel.tex: Zeile 1: 'Fehlr' ist unbekannt\n");
+    EXPECT_EQ(zeilen_mit(r.aus, "unbekannt"), "kapitel.tex: Zeile 1: 'Caf\xE9s' ist unbekannt\n");
     EXPECT_EQ(p.lies("kapitel.tex"), kapitel);
 
     // Without the declaration the chapter is read by its bytes: as code
-    // page 850, as ever (é is Ú there, reported in the Latin-1 of the
-    // main document).
+    // page 850, as ever (é is Ú there, reported in the Latin-1 that the
+    // main document's umlaut codes make it).
     Platz q("\\input{kapitel}\nM\xFChe\n");
     q.schreibe("kapitel.tex", kapitel);
     const auto s = q.pruefe({"/q"});
-    EXPECT_NE(s.aus.find("kapitel.tex: Zeile 1: 'caf\xDA' ist unbekannt"), std::string::npos) << s.aus;
+    EXPECT_EQ(zeilen_mit(s.aus, "unbekannt"),
+              "kapitel.tex: Zeile 1: 'caf\xDA' ist unbekannt\nkapitel.tex: Zeile 1: 'Caf\xDAs' ist unbekannt\n");
     EXPECT_EQ(q.lies("kapitel.tex"), kapitel);
 }
 

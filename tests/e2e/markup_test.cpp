@@ -23,10 +23,12 @@ TEST(MarkupRegionen, InputEndingInsideIsErrorFourWithTheLinesSoFarWritten) {
         const char* name;
         std::string text;
         std::string meldung;
+        int zeile;  // where the region that stays open began
     } faelle[] = {
-        {"inline mathematics", "eins\n$x\nzwei $$\n", "Couldn't find the $ directive!\n"},
-        {"display mathematics", "eins\n$$ x $\nzwei $ drei\n", "Couldn't find the $$ directive!\n"},
-        {"command region", "eins\n\\begin{verbatim} x\nzwei", "Couldn't find the \\end{verbatim} directive!\n"},
+        // the first dollar of the pair closes the formula, the second opens one
+        {"inline mathematics", "eins\n$x\nzwei $$\n", "Couldn't find the $ directive!\n", 3},
+        {"display mathematics", "eins\n$$ x $\nzwei $ drei\n", "Couldn't find the $$ directive!\n", 2},
+        {"command region", "eins\n\\begin{verbatim} x\nzwei", "Couldn't find the \\end{verbatim} directive!\n", 2},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -35,10 +37,26 @@ TEST(MarkupRegionen, InputEndingInsideIsErrorFourWithTheLinesSoFarWritten) {
         platz.schreibe("text.tex", f.text);
         const e2e::Ergebnis e = platz.starte(e2e::englisch, {"text", "/q"});
         EXPECT_EQ(e.code, 2);
-        EXPECT_EQ(e.fehler, f.meldung);
+        const std::string ort =
+            "It was opened in text.tex on line " + std::to_string(f.zeile) + "; the text checked so far is in text.old.\n";
+        EXPECT_EQ(e.fehler, f.meldung + ort);
+        EXPECT_NE(platz.lies("wortwart.log").find(ort), std::string::npos);
         EXPECT_EQ(platz.lies("text.tex"), f.text);
         EXPECT_EQ(platz.lies("text.old"), f.text);
     }
+}
+
+TEST(MarkupRegionen, TheGermanBuildSaysWhereTheRegionOpened) {
+    e2e::Arbeitsplatz platz;
+    auto listen = e2e::minimal_listen(false, "");
+    listen["wortwart.dat"] = "\\begin{verbatim} \\end{verbatim}\n";
+    platz.schreibe_listen(listen);
+    platz.schreibe("kap/text.tex", "eins\nzwei \\begin{verbatim} x\ndrei\n");
+    const e2e::Ergebnis e = platz.starte(e2e::deutsch, {"kap/text", "/q"});
+    EXPECT_EQ(e.code, 2);
+    const std::string ort = "Er beginnt in kap/text.tex in Zeile 2; der bisher gepr\x81" "fte Text steht in kap/text.old.\n";
+    EXPECT_EQ(e.fehler, "Der Befehl \\end{verbatim} wurde nicht gefunden!\n" + ort);
+    EXPECT_NE(platz.lies("wortwart.log").find(ort), std::string::npos);
 }
 
 TEST(MarkupRegionen, RegionsSpanningLinesKeepTheTextByteForByte) {
@@ -109,6 +127,54 @@ TEST(MarkupPruefung, OnlyTheRunningTextIsChecked) {
         argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
         const e2e::Ergebnis e = platz.starte(e2e::englisch, argumente);
         EXPECT_EQ(e.code, 0) << e.fehler;
+        EXPECT_EQ(unbekannte(e.aus), f.gemeldet) << e.aus;
+        EXPECT_EQ(platz.lies("text.tex"), f.text);
+    }
+}
+
+// Markup that TeX reads without complaint is read to the end of the
+// document: nothing the checker takes for an opening is left open, and what
+// follows is checked. Every case ends with the unknown word "zork".
+TEST(MarkupPruefung, WellFormedMarkupIsReadToTheEnd) {
+    std::string lang;
+    while (lang.size() < 246) lang += "ok ";
+    lang.resize(246, ' ');
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> gemeldet;
+    } faelle[] = {
+        {"no keyword across a dollar", "\\qquad$\\vdots$ zork\n", {"1: zork"}},
+        {"a keyword, then none across a dollar", "\\mathrm & roman & $\\mathrm{x}$ zork\n", {"1: zork"}},
+        {"an escaped dollar inside mathematics", "\\$Revision: 3.1 $, \\$Date: 2001/08/03 $ zork\n", {"1: Revision", "1: zork"}},
+        {"a comment inside mathematics", "$a % $ b\nc$ zork\n", {"2: zork"}},
+        {"a command across the end of a piece", lang + "\\verb|x| zork\n", {"1: zork"}},
+        {"a dollar across the end of a piece", std::string(248, ',') + "$$ x $$ zork\n", {"1: zork"}},
+        {"an escaped brace in a brace region", "\\texttt{$\\backslash$x$\\{y\\}$} zork\n", {"1: zork"}},
+        {"a nested group in a brace region", "\\texttt{$\\backslash{}$mspace} zork\n", {"1: zork"}},
+        {"an escaped brace after a bracket", "\\cite[a\\}b} zork\n", {"1: zork"}},
+        {"a brace region ends at a paragraph break", "\\texttt{open\n\nzork\n", {"3: zork"}},
+        {"a verbatim delimiter after a backslash", "\\verb|\\| zork\n", {"1: zork"}},
+        {"verb with a delimiter of its own", "\\verb.$x. zork\n", {"1: zork"}},
+        {"lstinline with options", "\\lstinline[style=x].%. zork\n", {"1: zork"}},
+        {"declared short verbatim", "\\MakeShortVerb{\\|}\nok |\\(0,1]| zork |qq|\n", {"2: zork"}},
+        {"short verbatim taken back", "\\MakeShortVerb*{\\|}\n\\DeleteShortVerb{\\|}\n|qq| zork\n", {"3: qq", "3: zork"}},
+        {"bars round code without a declaration", "ok |$| and |\\(| zork\n", {"1: and", "1: zork"}},
+        {"bars round plain text are text", "|qq| a |rr| zork\n", {"1: qq", "1: rr", "1: zork"}},
+        {"an escaped bar closes nothing", "$|$ \\lstinline.|. zork $\\|$\n", {"1: zork"}},
+        {"an empty formula as an argument", "\\pinlabel {$$} [] at zork\n", {"1: zork"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        e2e::Arbeitsplatz platz;
+        auto listen = listen_mit_befehlen("\\begin{verbatim} \\end{verbatim}\n\\verb| |\n\\texttt{ }\n\\cite[ }\n");
+        listen["wortweng.lst"] = "at\nok\nopen\n";
+        listen["wortwart.key"] = "vdots\r\nroman\r\nmathrm\r\n";
+        platz.schreibe_listen(listen);
+        platz.schreibe("text.tex", f.text);
+        const e2e::Ergebnis e = platz.starte(e2e::englisch, {"text", "/q"});
+        EXPECT_EQ(e.code, 0) << e.fehler;
+        EXPECT_EQ(e.fehler, "");
         EXPECT_EQ(unbekannte(e.aus), f.gemeldet) << e.aus;
         EXPECT_EQ(platz.lies("text.tex"), f.text);
     }

@@ -28,25 +28,11 @@ namespace {
 const std::string liste =
     "Apfel\nGr\x94\xE1" "e\nHaus\nMaus\nM\x81" "ller\nWort\ncaf\x82\nist\nund\n";
 
-struct Platz : e2e::Arbeitsplatz {
-    explicit Platz(const std::string& dokument = "") {
-        schreibe_listen(e2e::minimal_listen(false, liste));
-        if (!dokument.empty()) schreibe("doc.tex", dokument);
-    }
-    e2e::Ergebnis pruefe(std::vector<std::string> argumente, const std::string& eingabe = "") const {
-        argumente.insert(argumente.begin(), "doc");
-        return starte(e2e::deutsch, argumente, eingabe);
-    }
+struct Platz : e2e::Dokumentplatz {
+    explicit Platz(const std::string& dokument = "") : Dokumentplatz(liste, dokument) {}
 };
 
-// Lines of a text that contain a piece.
-std::string zeilen_mit(const std::string& text, const std::string& teil) {
-    std::istringstream strom(text);
-    std::string zeile, ergebnis;
-    while (std::getline(strom, zeile))
-        if (zeile.find(teil) != std::string::npos) ergebnis += zeile + "\n";
-    return ergebnis;
-}
+using e2e::zeilen_mit;
 
 // One document in UTF-8 (with a byte-order mark, typographic quotes, an
 // ellipsis and an emoji) and its code page 850 version.
@@ -72,6 +58,14 @@ TEST(Utf8Dokument, WordsWithUmlautsAreKnownAndReportsAreUtf8) {
         {"code page 850", cp850_dokument,
          "doc.tex: Zeile 2: 'Fehlr' ist unbekannt\ndoc.tex: Zeile 2: 'M\x81he' ist unbekannt\n",
          "Fehlr\nM\x81he\n", "\x9A" "berpr\x81" "fe doc.tex \n"},
+        // The same text in Latin-1 and in Windows-1252, found by their umlaut
+        // codes: the reports are those of the UTF-8 version, in their encoding.
+        {"Latin-1", "\xABGr\xF6\xDF" "e\xBB und M\xFC" "ller, caf\xE9... :-)\n\xAB" "Fehlr\xBB ist M\xFC" "he\n",
+         "doc.tex: Zeile 2: 'Fehlr' ist unbekannt\ndoc.tex: Zeile 2: 'M\xFChe' ist unbekannt\n",
+         "Fehlr\nM\xFChe\n", "\xDC" "berpr\xFC" "fe doc.tex \n"},
+        {"Windows-1252", "\xABGr\xF6\xDF" "e\xBB und M\xFC" "ller, caf\xE9\x85 \x80\n\x84" "Fehlr\x93 ist M\xFC" "he\n",
+         "doc.tex: Zeile 2: 'Fehlr' ist unbekannt\ndoc.tex: Zeile 2: 'M\xFChe' ist unbekannt\n",
+         "Fehlr\nM\xFChe\n", "\xDC" "berpr\xFC" "fe doc.tex \n"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

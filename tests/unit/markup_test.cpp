@@ -132,7 +132,7 @@ TEST_F(Markup, InputIsAControlWordWhenFollowingIsOff) {
 
 TEST_F(Markup, KeywordScan) {
     // CR LF line ends, an empty line, and a last line without a line end
-    schluesselwoerter("itemize\r\nfigure\r\n\r\nhtbp\r\nitem\r\nend");
+    schluesselwoerter("itemize\r\nfigure\r\n\r\nhtbp\r\nitem\r\nend\r\nvdots\r\nroman\r\nmathrm");
     const std::vector<Fall> faelle = {
         {"keyword with its brace", "\\x{itemize}", "", vorher + "\\x{itemize", 10},
         {"several in a row", "\\x{figure}[htbp] Bild", "", vorher + "\\x{figure}[htbp", 15},
@@ -140,7 +140,11 @@ TEST_F(Markup, KeywordScan) {
         {"case sensitive", "\\x{Itemize}", "", vorher + "\\x", 2},
         {"no keyword: title is text", "\\section{Einleitung}", "", vorher + "\\section", 8},
         {"keyword at very end of text", "\\x itemize", "", vorher + "\\x itemize", 10},
-        {"keyword across a backslash", "\\x{itemize}\\item Text", "", vorher + "\\x{itemize}\\item", 16},
+        // markup between the command and the next letters ends the scan
+        {"no keyword across a backslash", "\\x{itemize}\\item Text", "", vorher + "\\x{itemize", 10},
+        {"no keyword across a dollar", "\\qquad$\\vdots$", "", vorher + "\\qquad", 6},
+        {"a keyword, then none across a dollar", "\\mathrm| & roman & $\\mathrm{x}$", "", vorher + "\\mathrm| & roman", 16},
+        {"no keyword across a percent sign", "\\x %itemize", "", vorher + "\\x", 2},
         // the scan starts at the first keyword again after each match
         {"earlier keyword after a later one", "\\x{htbp}{figure} y", "", vorher + "\\x{htbp}{figure", 15},
         {"last keyword without line end", "\\x{end} y", "", vorher + "\\x{end", 6},
@@ -264,8 +268,10 @@ TEST_F(Markup, MathematicsOnOneLine) {
     const std::vector<Fall> faelle = {
         {"inline", "$a$$b$", "", "$a$", 3},
         {"display with single dollar inside", "$$ x $ y $$z", "", "$$ x $ y $$", 11},
-        {"escaped dollar ends inline", "$a\\$ b", "", "$a\\$", 4},
-        {"percent inside is part of it", "$a%b$ c", "", "$a%b$", 5},
+        {"escaped dollar does not end it", "$a\\$ b$ c", "", "$a\\$ b$", 7},
+        {"escaped backslash before the dollar", "$a\\\\$ b", "", "$a\\\\$", 5},
+        {"escaped dollar in display", "$$a\\$$ b$$", "", "$$a\\$$ b$$", 10},
+        {"escaped percent inside is part of it", "$a\\%b$ c", "", "$a\\%b$", 6},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
