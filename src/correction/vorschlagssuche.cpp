@@ -343,15 +343,18 @@ void index_auffrischen() {
 }
 
 // Whether recognition knows a form as a whole word, without compound
-// analysis; its state is left as the unknown word's search left it.
+// analysis, as it will when the form is taken as the correction: the
+// form stands in the scanner's word for the lookups in the tables of the
+// run. The word and the recognition state are left as they were.
 bool bekannt(std::string_view form) {
     if (form.empty() || form.size() >= wortbreite) return false;
-    char puffer[wortbreite];
-    std::memcpy(puffer, form.data(), form.size());
-    puffer[form.size()] = '\0';
+    const Scannerzustand wort_vorher = scanner;
     const Erkennungszustand vorher = erkennung;
+    std::memcpy(scanner.wort, form.data(), form.size());
+    scanner.wort[form.size()] = '\0';
     erkennung.norekur = -1;
-    const bool ja = such(puffer) == 0;
+    const bool ja = such(scanner.wort) == 0;
+    scanner = wort_vorher;
     erkennung = vorher;
     return ja;
 }
@@ -418,7 +421,7 @@ public:
     void getrennt_suchen() {
         if (wort_.size() >= laengste_form) return;
         for (std::size_t k = 2; k + 2 <= wort_.size(); ++k) {
-            const std::string_view links = wort_.substr(0, k);
+            const std::string links = wort_.substr(0, k);
             std::string rechts(wort_.substr(k));
             if (!bekannt(links)) continue;
             if (!bekannt(rechts)) {
@@ -539,7 +542,7 @@ private:
         gefunden_.push_back({std::move(vorschlag), rang, bestaetigen});
     }
 
-    std::string_view wort_;
+    std::string wort_;  // a copy: checking a form puts it into the scanner's word for a while
     std::string klein_;
     std::uint32_t zeichen_;
     int d_;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "correction/korrektur.hpp"
 #include "dialoghilfe.hpp"
@@ -169,6 +170,46 @@ TEST(Vorschlag, OneLinePerListInUseNumberedAcrossThem) {
               "\n");
     EXPECT_EQ(ww::korrektur.anzahlvorschlaege, 7);
     EXPECT_STREQ(ww::korrektur.vorschlagpuffer[4], " Haus\xFE");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> woerter(const std::vector<ww::Vorschlag>& v, ww::Herkunft herkunft) {
+    std::vector<std::string> w;
+    for (const auto& x : v)
+        if (x.herkunft == herkunft) w.push_back(x.wort);
+    return w;
+}
+
+// The word comes as an argument, whatever the scanner holds; the places
+// where the searches ended come with it.
+TEST(VorschlaegeSammeln, NeighbourhoodFirstThenTheSearchForTheGivenWord) {
+    ww::alles_zuruecksetzen();
+    ww::liste_aufbauen(ww::listen.standard, "Apfel\nBaum\nBaus\nHaus\nMausefalle\nMaus\nZaun\n");
+    wort_setzen("Zaun");
+    ww::Suchspuren spuren;
+    spuren.aktpos = 0;
+    const auto v = ww::vorschlaege_sammeln("Hxus", spuren);
+    EXPECT_EQ(woerter(v, ww::Herkunft::standardliste), (std::vector<std::string>{"Baum", "Baus"}));
+    EXPECT_EQ(woerter(v, ww::Herkunft::suche), (std::vector<std::string>{"Haus"}));
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[2].herkunft, ww::Herkunft::suche);
+}
+
+// A list loaded again after words were written into it gets a new index:
+// the search never reads the old contents. Nothing here depends on the
+// scanner's word, which is empty.
+TEST(VorschlaegeSammeln, TheIndexFollowsAListLoadedAgain) {
+    ww::alles_zuruecksetzen();
+    ww::liste_aufbauen(ww::listen.standard, "Haus\nZ\n");
+    EXPECT_EQ(ww::weitere_vorschlaege("Hsus", {}, 20), std::vector<std::string>{"Haus"});
+    ww::liste_aufbauen(ww::listen.standard, "Apfel\nHals\nHaus\nHeus\nZ\n");
+    EXPECT_EQ(ww::weitere_vorschlaege("Hsus", {}, 20), (std::vector<std::string>{"Haus", "Heus"}));
+    // The supplement list too; a letter left out ranks before a wrong one.
+    ww::liste_aufbauen(ww::listen.erg, "Hsusi\n");
+    EXPECT_EQ(ww::weitere_vorschlaege("Hsus", {}, 1), std::vector<std::string>{"Hsusi"});
 }
 
 }  // namespace
