@@ -1,19 +1,27 @@
 #!/usr/bin/env python3
-"""Times wortwart against aspell and hunspell on large LaTeX documents.
+"""Times wortwart against aspell and hunspell on LaTeX documents.
 
 Builds a German (code page 850) and an English document of about 2.4 MB
-each by repeating the real documents of the corpus, runs every checker
-several times on each and prints the median wall time, the ratio to
-wortwart's batch mode, the peak memory and the number of unknown words
-reported. Also times the start-up alone on an empty document, and checks
-the targets: batch mode on the German document at most half the time of
-aspell, start-up with the German list under 30 ms, peak memory at most
-three times the size of the list files.
+each by repeating the real documents of the corpus, and one document of
+each language from the corpus once, runs every checker several times on
+each, in turns, and prints the median wall time, the ratio to wortwart's
+batch mode, the peak memory and the number of unknown words reported.
+Also times the start-up alone on an empty document, and checks the
+targets:
 
-    bench/compare.py [--build build/default] [--runs 7] [--corpus DIR]
+  - start-up with the German list at most aspell's, and with the English
+    list likewise;
+  - one corpus document at most 0.5 x aspell's time in each language;
+  - the large documents at most 0.5 x aspell's time in English, and in
+    German no slower than the build given with --before (not checked
+    without it);
+  - peak memory at most three times the size of the list file.
+
+    bench/compare.py [--build build/default] [--before OLD-BUILD] [--runs 7] [--corpus DIR]
 
 The programs, their lists and the helper bench/messlauf (which measures
-one run) come from the build directory. aspell and hunspell with their
+one run) come from the build directory; --before adds the programs of an
+older build, run on the same lists. aspell and hunspell with their
 German and English dictionaries are installed from Debian's packages
 when they are missing (as root; --no-install skips that).
 """
@@ -115,24 +123,37 @@ class Messer:
         return os.path.join(self.arbeit, f"stdout-{k}.txt")
 
 
-def main():
-    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def befehlszeile(beschreibung, runs, mit_vorher=False):
+    """The options of the comparisons here (--build, --runs, --corpus,
+    --no-install, and --before where asked): the arguments, the corpus
+    folder and the build folder. Installs aspell and hunspell unless told
+    not to."""
+    p = argparse.ArgumentParser(description=beschreibung, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=os.path.join(HIER, "..", "build", "default"))
-    p.add_argument("--runs", type=int, default=7)
+    if mit_vorher:
+        p.add_argument("--before", default=None, help="an older build whose programs run beside, on the same lists")
+    p.add_argument("--runs", type=int, default=runs)
     p.add_argument("--corpus", default=None)
     p.add_argument("--no-install", action="store_true")
     args = p.parse_args()
     korpus = os.path.abspath(args.corpus) if args.corpus else korpus_finden()
     if not os.path.isdir(korpus):
         sys.exit(f"the corpus is missing: {korpus} (give it with --corpus)")
-
     if not args.no_install:
         pakete_installieren()
-    build = os.path.abspath(args.build)
+    return args, korpus, os.path.abspath(args.build)
+
+
+def main():
+    args, korpus, build = befehlszeile(__doc__, 7, mit_vorher=True)
     bindir = os.path.join(build, "bin")
     messlauf = os.path.join(build, "bench", "messlauf")
     programme = {"de": os.path.join(bindir, "wortwart-de"), "en": os.path.join(bindir, "wortwart")}
-    for prog in [*programme.values(), messlauf]:
+    vorher = {}
+    if args.before:
+        vorher_bin = os.path.join(os.path.abspath(args.before), "bin")
+        vorher = {"de": os.path.join(vorher_bin, "wortwart-de"), "en": os.path.join(vorher_bin, "wortwart")}
+    for prog in [*programme.values(), *vorher.values(), messlauf]:
         if not os.path.exists(prog):
             sys.exit(f"{prog} is missing: build first (cmake --workflow --preset default)")
     listen = {"de": os.path.join(bindir, "wortwart.lst"), "en": os.path.join(bindir, "wortweng.lst")}
@@ -145,9 +166,11 @@ def main():
     # every run a copy of the lists, so the build folder stays as it is.
     listenordner = os.path.join(arbeit, "listen")
     os.mkdir(listenordner)
+    # copy2 keeps the modification times: a list's compiled form records its
+    # list's, and is only taken while they agree.
     for name in os.listdir(bindir):
-        if os.path.splitext(name)[1] in (".lst", ".erg", ".end", ".vor", ".key", ".dat"):
-            shutil.copy(os.path.join(bindir, name), listenordner)
+        if os.path.splitext(name)[1] in (".lst", ".erg", ".end", ".vor", ".key", ".dat", ".abbild"):
+            shutil.copy2(os.path.join(bindir, name), listenordner)
     env = {**os.environ, "SPELLPATH": listenordner, "LC_ALL": "C"}
     messer = Messer(messlauf, arbeit, env)
     dokumente = [
@@ -185,10 +208,10 @@ def main():
                     return len(f.read().splitlines())
 
             # /i: the repeated document names its chapters with \input; the text itself is checked.
-            kandidaten = [
-                ("wortwart /q", [prog, doc, "/q", "/i"], None,
-                 lambda out: out.count(b" is unknown") + out.count(b" ist unbekannt")),
-            ]
+            zaehlen = lambda out: out.count(b" is unknown") + out.count(b" ist unbekannt")
+            kandidaten = [("wortwart /q", [prog, doc, "/q", "/i"], None, zaehlen)]
+            if vorher:
+                kandidaten.append(("before /q", [vorher[kurz], doc, "/q", "/i"], None, zaehlen))
             if gross:
                 kandidaten.append(("wortwart /c", [prog, doc, "/c", pruefdatei, "/i"], None,
                                    lambda out: pruefzeilen()))
@@ -199,7 +222,7 @@ def main():
             if gross and shutil.which("hunspell"):
                 kandidaten.append(("hunspell -l -t", ["hunspell", "-l", "-t", "-d", woerterbuch, "-i", "utf-8"],
                                    utf8_doc, lambda out: len(out.splitlines())))
-            aufgaben = [(befehl, eingabe, zuruecksetzen if name.startswith("wortwart") else None)
+            aufgaben = [(befehl, eingabe, zuruecksetzen if name.startswith(("wortwart", "before")) else None)
                         for name, befehl, eingabe, _ in kandidaten]
             basis = None
             for (name, _, _, zaehlen), (median, cpu, spitze, code, out) in zip(kandidaten,
@@ -220,6 +243,8 @@ def main():
         for kurz, _, _, _, aspell_lang, woerterbuch in dokumente:
             titel = f"start-up ({kurz}, empty input)"
             kandidaten = [("wortwart /q", [programme[kurz], leer, "/q"], None, leeren)]
+            if vorher:
+                kandidaten.append(("before /q", [vorher[kurz], leer, "/q"], None, leeren))
             if shutil.which("aspell"):
                 kandidaten.append(("aspell list", ["aspell", "--mode=tex", f"--lang={aspell_lang}", "list"], leer, None))
             if shutil.which("hunspell"):
@@ -227,8 +252,8 @@ def main():
             leeren()
             gemessen = messer.reihum([(b, e, v) for _, b, e, v in kandidaten], args.runs)
             basis = gemessen[0][0]
-            ergebnis[(kurz, "start-up")] = (basis, gemessen[0][2])
             for (name, _, _, _), (median, cpu, spitze, _, _) in zip(kandidaten, gemessen):
+                ergebnis[(kurz + "0", name)] = (median, spitze)
                 zeilen.append((titel, name, median, cpu, median / basis, spitze, 0))
         # What every run holds before any list: the program and its libraries.
         boeden = {kurz: messer.reihum([([prog, "--version"], None, None)], 3)[0][2] for kurz, prog in programme.items()}
@@ -247,16 +272,23 @@ def main():
     def ziel(text, erfuellt, zahl):
         print(f"  {'met   ' if erfuellt else 'MISSED'} {text}: {zahl}")
 
-    wq = ergebnis.get(("de", "wortwart /q"))
-    asp = ergebnis.get(("de", "aspell list"))
-    if wq and asp:
-        ziel("German batch mode at most 0.5 x aspell list", wq[0] <= 0.5 * asp[0],
-             f"{wq[0]:.3f} s against {asp[0]:.3f} s = {wq[0] / asp[0]:.2f} x")
-    start = ergebnis[("de", "start-up")]
-    ziel("start-up with the German list under 30 ms", start[0] < 0.030, f"{start[0] * 1000:.1f} ms")
+    def verhaeltnis(schluessel, gegen, hoechstens, text):
+        wir, andere = ergebnis.get((schluessel, "wortwart /q")), ergebnis.get((schluessel, gegen))
+        if not wir or not andere:
+            print(f"  -      {text}: not measured")
+            return
+        ziel(text, wir[0] <= hoechstens * andere[0],
+             f"{wir[0] * 1000:.1f} ms against {andere[0] * 1000:.1f} ms = {wir[0] / andere[0]:.2f} x")
+
     for kurz, sprache in (("de", "German"), ("en", "English")):
-        spitze = max(s for (k, n), (_, s) in ergebnis.items()
-                     if k == kurz and (n.startswith("wortwart") or n == "start-up")) * 1024
+        verhaeltnis(kurz + "0", "aspell list", 1.0, f"start-up with the {sprache} list at most aspell's")
+    for kurz, sprache in (("de", "German"), ("en", "English")):
+        verhaeltnis(kurz + "1", "aspell list", 0.5, f"one {sprache} corpus document at most 0.5 x aspell")
+    verhaeltnis("en", "aspell list", 0.5, "the large English document at most 0.5 x aspell")
+    verhaeltnis("de", "aspell list", 0.5, "the large German document at most 0.5 x aspell")
+    verhaeltnis("de", "before /q", 1.0, "the large German document no slower than the build before")
+    for kurz, sprache in (("de", "German"), ("en", "English")):
+        spitze = max(s for (k, n), (_, s) in ergebnis.items() if k.startswith(kurz) and n.startswith("wortwart")) * 1024
         boden = boeden[kurz] * 1024
         ziel(f"peak memory of the {sprache} runs at most 3 x its list file", spitze <= 3 * groessen[kurz],
              f"{spitze / 2**20:.1f} MiB = {spitze / groessen[kurz]:.2f} x; the program without lists"

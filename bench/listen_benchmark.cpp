@@ -1,4 +1,5 @@
-// The hot paths on the real standard lists: loading a list, searching it,
+// The hot paths on the real standard lists: loading a list (from its
+// compiled form and as text), searching it,
 // recognising known words, long unknown words and compounds, and checking
 // a line of running text, and collecting the proposals for unknown words.
 // Figures are per word (words/s), the proposals per unknown word.
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -132,9 +134,19 @@ void woerter_pro_sekunde(benchmark::State& state, std::size_t je_runde) {
                                                    benchmark::Counter::kIsRate);
 }
 
-void BM_liste_laden(benchmark::State& state, Sprache s) {
-    const std::string name = listenordner() + "/" + s.liste;
+// Loading a standard list: from its compiled form (mapped, checked, not
+// indexed) and as text (read and indexed), the latter from a copy of the
+// list beside which there is no compiled form.
+void BM_liste_laden(benchmark::State& state, Sprache s, bool abbild) {
+    std::string name = listenordner() + "/" + s.liste;
     if (!vorhanden(name)) return state.SkipWithError("standard list missing");
+    std::string kopie;
+    if (!abbild) {
+        kopie = (std::filesystem::temp_directory_path() / "wortwart-listen-benchmark.lst").string();
+        std::filesystem::copy_file(name, kopie, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(ww::abbildname(kopie));
+        name = kopie;
+    }
     ww::alles_zuruecksetzen();
     for (auto _ : state) {
         std::FILE* datei = std::fopen(name.c_str(), "rb");
@@ -142,11 +154,15 @@ void BM_liste_laden(benchmark::State& state, Sprache s) {
         std::fclose(datei);
         benchmark::DoNotOptimize(ww::listen.standard.anzahl);
     }
+    if (abbild && !ww::listen.standard.abbild) state.SkipWithError("no compiled form beside the list, or a stale one");
+    if (!kopie.empty()) std::filesystem::remove(kopie);
     state.counters["entries"] = static_cast<double>(ww::listen.standard.anzahl);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * ww::listen.standard.filesize);
 }
-BENCHMARK_CAPTURE(BM_liste_laden, deutsch, deutsch)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_liste_laden, englisch, englisch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_liste_laden, deutsch_abbild, deutsch, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_liste_laden, deutsch_text, deutsch, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_liste_laden, englisch_abbild, englisch, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_liste_laden, englisch_text, englisch, false)->Unit(benchmark::kMillisecond);
 
 // listensuche alone on entries of the list and on random words.
 void BM_listensuche(benchmark::State& state, bool bekannt, bool erstmals) {

@@ -47,24 +47,50 @@ static_assert(sizeof(Kopf) == 72);
 constexpr std::size_t tabellenbeginn = offsetof(Kopf, anzahl);
 constexpr std::size_t indexgroesse = 256 * sizeof(std::int32_t);
 
-// A 64-bit checksum, four independent lanes of multiply and shift over
-// 8-byte words, so that checking megabytes costs well under a millisecond.
-std::uint64_t pruefsumme(const unsigned char* p, std::size_t n) {
-    constexpr std::uint64_t faktor = 0x9E3779B97F4A7C15u;
-    std::uint64_t spur[4] = {n, 0x243F6A8885A308D3u, 0x13198A2E03707344u, 0xA4093822299F31D0u};
-    std::size_t i = 0;
-    for (; i + 32 <= n; i += 32) {
-        for (int k = 0; k < 4; ++k) {
-            std::uint64_t x;
-            std::memcpy(&x, p + i + 8 * k, 8);
-            spur[k] = (spur[k] ^ x) * faktor;
-            spur[k] ^= spur[k] >> 29;
+// A 64-bit checksum: eight lanes, each summing the 8-byte words it sees and
+// the running sums (so the order counts, as in Fletcher's checksum), mixed
+// at the end. Additions only, which the compiler spreads over vector
+// registers: checking the 6 MB of the German list costs less than reading
+// them. Damage, not forgery, is what it has to find. It can be fed in
+// pieces whose sizes are multiples of 64 bytes, the last one excepted.
+class Pruefsumme {
+public:
+    void weiter(const unsigned char* p, std::size_t n) {
+        laenge_ += n;
+        std::size_t i = 0;
+        for (; i + 8 * spuren <= n; i += 8 * spuren) {
+            std::uint64_t x[spuren];
+            std::memcpy(x, p + i, sizeof x);
+            for (std::size_t k = 0; k < spuren; ++k) {
+                summe_[k] += x[k];
+                summen_[k] += summe_[k];
+            }
         }
+        for (; i < n; ++i) rest_ = (rest_ ^ p[i]) * faktor;
     }
-    for (; i < n; ++i) spur[0] = ((spur[0] ^ p[i]) * faktor) ^ (spur[0] >> 31);
-    std::uint64_t h = spur[0];
-    for (int k = 1; k < 4; ++k) h = ((h ^ spur[k]) * faktor) ^ (h >> 31);
-    return h ^ (h >> 32);
+    std::uint64_t ergebnis() const {
+        std::uint64_t h = (laenge_ * faktor) ^ rest_;
+        for (std::size_t k = 0; k < spuren; ++k) {
+            h = (h ^ summe_[k]) * faktor;
+            h = (h ^ summen_[k]) * faktor;
+            h ^= h >> 29;
+        }
+        return h;
+    }
+
+private:
+    static constexpr std::size_t spuren = 8;
+    static constexpr std::uint64_t faktor = 0x9E3779B97F4A7C15u;
+    std::uint64_t summe_[spuren] = {};
+    std::uint64_t summen_[spuren] = {};
+    std::uint64_t rest_ = 0;
+    std::uint64_t laenge_ = 0;
+};
+
+std::uint64_t pruefsumme(const unsigned char* p, std::size_t n) {
+    Pruefsumme s;
+    s.weiter(p, n);
+    return s.ergebnis();
 }
 
 // Capacity of the offset table after indexing n entries from a capacity of
@@ -99,10 +125,20 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
 
     const unsigned char* tabellen = roh + tabellenbeginn;
     const std::size_t tabellenlaenge = sizeof(Kopf) - tabellenbeginn + indexgroesse + offsetgroesse;
-    const unsigned char* text = roh + sizeof(Kopf) + indexgroesse + offsetgroesse;
-    if (pruefsumme(tabellen, tabellenlaenge) != k.tabellen_pruefsumme ||
-        pruefsumme(text, k.textgroesse) != k.text_pruefsumme)
-        return false;
+    const std::size_t textbeginn = sizeof(Kopf) + indexgroesse + offsetgroesse;
+    const unsigned char* text = roh + textbeginn;
+    if (pruefsumme(tabellen, tabellenlaenge) != k.tabellen_pruefsumme) return false;
+    // The text is checked a piece at a time, each piece given back after,
+    // so that checking it never holds more than one piece in memory; the
+    // lookups read back the few pages they need.
+    constexpr std::size_t stueck = std::size_t{1} << 18;
+    Pruefsumme text_summe;
+    for (std::size_t von = 0; von < k.textgroesse; von += stueck) {
+        const std::size_t n = std::min(stueck, k.textgroesse - von);
+        text_summe.weiter(text + von, n);
+        abbild->freigeben(textbeginn + von, n);
+    }
+    if (text_summe.ergebnis() != k.text_pruefsumme) return false;
 
     // The shape every lookup relies on: a closing zero byte, offsets that
     // rise inside the buffer, index cells that name entries.
@@ -118,6 +154,7 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     const auto letzter = static_cast<std::int32_t>(k.anzahl - 1);
     for (const std::int32_t zelle : position)
         if (zelle < 0 || zelle > letzter) return false;
+    abbild->freigeben(0, textbeginn);
 
     std::vector<char>().swap(liste.listmem);
     liste.position = position;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 
 #include "platform/dateien.hpp"
 #include "platform/dateirechte.hpp"
@@ -42,8 +43,7 @@ std::shared_ptr<const Dateiabbildung> Dateiabbildung::oeffnen(const std::string&
     if (fd < 0) return nullptr;
     struct stat info;
     const bool regulaer = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
-    void* p = regulaer ? mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0)
-                       : MAP_FAILED;
+    void* p = regulaer ? mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
     close(fd);
     if (p == MAP_FAILED) return nullptr;
     return std::shared_ptr<const Dateiabbildung>(
@@ -51,6 +51,13 @@ std::shared_ptr<const Dateiabbildung> Dateiabbildung::oeffnen(const std::string&
 }
 
 Dateiabbildung::~Dateiabbildung() { munmap(const_cast<unsigned char*>(daten_), groesse_); }
+
+void Dateiabbildung::freigeben(std::size_t anfang, std::size_t laenge) const {
+    const auto seite = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t von = (anfang + seite - 1) / seite * seite;
+    const std::size_t bis = std::min(anfang + laenge, groesse_) / seite * seite;
+    if (von < bis) madvise(const_cast<unsigned char*>(daten_) + von, bis - von, MADV_DONTNEED);
+}
 
 bool datei_ersetzen(const std::string& ziel, std::initializer_list<std::string_view> teile,
                     const std::string& vorbild) {

@@ -27,8 +27,8 @@ struct Dateistand {
 Dateistand dateistand(std::FILE* datei);
 Dateistand dateistand(const std::string& name);
 
-// A regular file mapped read-only, every page of it loaded at once. The
-// mapping lives as long as the object.
+// A regular file mapped read-only; its pages are read as they are touched.
+// The mapping lives as long as the object.
 class Dateiabbildung {
 public:
     // nullptr when the file is missing, no regular file, empty, or cannot
@@ -40,6 +40,10 @@ public:
 
     const unsigned char* daten() const { return daten_; }
     std::size_t groesse() const { return groesse_; }
+    // Gives the whole pages inside a part back: they take no memory of the
+    // process until they are touched again, and are then read from the
+    // file anew.
+    void freigeben(std::size_t anfang, std::size_t laenge) const;
 
 private:
     Dateiabbildung(const unsigned char* daten, std::size_t groesse) : daten_(daten), groesse_(groesse) {}

@@ -93,8 +93,11 @@ std::vector<std::string> unbekannte(const std::string& ausgabe) {
 }
 
 // What the markup leaves to be checked, seen through the words a batch run
-// reports as unknown. Only "Text" is in the list.
+// reports as unknown. Only "Text", "at", "ok" and "open" are in the list.
 TEST(MarkupPruefung, OnlyTheRunningTextIsChecked) {
+    std::string lang;  // blanks and known words up to byte 246 of a line
+    while (lang.size() < 246) lang += "ok ";
+    lang.resize(246, ' ');
     const struct {
         const char* name;
         std::string text;
@@ -114,36 +117,8 @@ TEST(MarkupPruefung, OnlyTheRunningTextIsChecked) {
         {"title of a command without keyword", "\\section{Einleitung}\n", {"1: Einleitung"}},
         {"comment", "vv % ww $ \\xx\nText\n", {"1: vv"}},
         {"following off: the name is a word", "\\input{kapitel}\n", {"1: kapitel"}, {"/i"}},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        e2e::Arbeitsplatz platz;
-        auto listen = listen_mit_befehlen("\\begin{verbatim} \\end{verbatim}\n\\label\n");
-        listen["wortweng.lst"] = "Text\r\n";
-        listen["wortwart.key"] = "itemize\r\nfigure\r\nhtbp\r\n";
-        platz.schreibe_listen(listen);
-        platz.schreibe("text.tex", f.text);
-        std::vector<std::string> argumente = {"text", "/q"};
-        argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
-        const e2e::Ergebnis e = platz.starte(e2e::englisch, argumente);
-        EXPECT_EQ(e.code, 0) << e.fehler;
-        EXPECT_EQ(unbekannte(e.aus), f.gemeldet) << e.aus;
-        EXPECT_EQ(platz.lies("text.tex"), f.text);
-    }
-}
-
-// Markup that TeX reads without complaint is read to the end of the
-// document: nothing the checker takes for an opening is left open, and what
-// follows is checked. Every case ends with the unknown word "zork".
-TEST(MarkupPruefung, WellFormedMarkupIsReadToTheEnd) {
-    std::string lang;
-    while (lang.size() < 246) lang += "ok ";
-    lang.resize(246, ' ');
-    const struct {
-        const char* name;
-        std::string text;
-        std::vector<std::string> gemeldet;
-    } faelle[] = {
+        // Markup that TeX reads without complaint is read to the end of the
+        // document: nothing is left open, and the text after it is checked.
         {"no keyword across a dollar", "\\qquad$\\vdots$ zork\n", {"1: zork"}},
         {"a keyword, then none across a dollar", "\\mathrm & roman & $\\mathrm{x}$ zork\n", {"1: zork"}},
         {"an escaped dollar inside mathematics", "\\$Revision: 3.1 $, \\$Date: 2001/08/03 $ zork\n", {"1: Revision", "1: zork"}},
@@ -167,12 +142,15 @@ TEST(MarkupPruefung, WellFormedMarkupIsReadToTheEnd) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         e2e::Arbeitsplatz platz;
-        auto listen = listen_mit_befehlen("\\begin{verbatim} \\end{verbatim}\n\\verb| |\n\\texttt{ }\n\\cite[ }\n");
-        listen["wortweng.lst"] = "at\nok\nopen\n";
-        listen["wortwart.key"] = "vdots\r\nroman\r\nmathrm\r\n";
+        auto listen = listen_mit_befehlen(
+            "\\begin{verbatim} \\end{verbatim}\n\\label\n\\verb| |\n\\texttt{ }\n\\cite[ }\n");
+        listen["wortweng.lst"] = "Text\r\nat\r\nok\r\nopen\r\n";
+        listen["wortwart.key"] = "itemize\r\nfigure\r\nhtbp\r\nvdots\r\nroman\r\nmathrm\r\n";
         platz.schreibe_listen(listen);
         platz.schreibe("text.tex", f.text);
-        const e2e::Ergebnis e = platz.starte(e2e::englisch, {"text", "/q"});
+        std::vector<std::string> argumente = {"text", "/q"};
+        argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+        const e2e::Ergebnis e = platz.starte(e2e::englisch, argumente);
         EXPECT_EQ(e.code, 0) << e.fehler;
         EXPECT_EQ(e.fehler, "");
         EXPECT_EQ(unbekannte(e.aus), f.gemeldet) << e.aus;
