@@ -65,6 +65,17 @@ struct Korrekturzustand {
 };
 extern Korrekturzustand korrektur;
 
+// What the word check found for one word, for a mode that answers for
+// every word (the pipe session): its source text text[anfang, ende), the
+// text handed to the word check, and the finding.
+enum class Befund { bekannt, zusammengesetzt, unbekannt, unbekanntes_symbol, unbekannte_zusammensetzung };
+struct Meldung {
+    const std::string& text;
+    std::size_t anfang;
+    std::size_t ende;
+    Befund befund;
+};
+
 // Reports the word in wort whose source text is text[anfang, ende): art 0
 // unknown word, 1 unknown accent, 2 unknown composition.
 void unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, int art);
