@@ -123,21 +123,29 @@ class Messer:
         return os.path.join(self.arbeit, f"stdout-{k}.txt")
 
 
-def main():
-    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def befehlszeile(beschreibung, runs, mit_vorher=False):
+    """The options of the comparisons here (--build, --runs, --corpus,
+    --no-install, and --before where asked): the arguments, the corpus
+    folder and the build folder. Installs aspell and hunspell unless told
+    not to."""
+    p = argparse.ArgumentParser(description=beschreibung, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=os.path.join(HIER, "..", "build", "default"))
-    p.add_argument("--before", default=None, help="an older build whose programs run beside, on the same lists")
-    p.add_argument("--runs", type=int, default=7)
+    if mit_vorher:
+        p.add_argument("--before", default=None, help="an older build whose programs run beside, on the same lists")
+    p.add_argument("--runs", type=int, default=runs)
     p.add_argument("--corpus", default=None)
     p.add_argument("--no-install", action="store_true")
     args = p.parse_args()
     korpus = os.path.abspath(args.corpus) if args.corpus else korpus_finden()
     if not os.path.isdir(korpus):
         sys.exit(f"the corpus is missing: {korpus} (give it with --corpus)")
-
     if not args.no_install:
         pakete_installieren()
-    build = os.path.abspath(args.build)
+    return args, korpus, os.path.abspath(args.build)
+
+
+def main():
+    args, korpus, build = befehlszeile(__doc__, 7, mit_vorher=True)
     bindir = os.path.join(build, "bin")
     messlauf = os.path.join(build, "bench", "messlauf")
     programme = {"de": os.path.join(bindir, "wortwart-de"), "en": os.path.join(bindir, "wortwart")}

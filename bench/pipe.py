@@ -14,13 +14,12 @@ for the German list: under 30 ms.
 The programs, their lists and bench/messlauf come from the build directory;
 aspell and hunspell are installed as bench/compare.py installs them.
 """
-import argparse
 import os
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from compare import HIER, Messer, korpus_finden, pakete_installieren  # noqa: E402
+from compare import Messer, befehlszeile  # noqa: E402
 
 
 
@@ -45,18 +44,7 @@ def auszaehlen(ausgabe):
 
 
 def main():
-    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    p.add_argument("--build", default=os.path.join(HIER, "..", "build", "default"))
-    p.add_argument("--runs", type=int, default=3)
-    p.add_argument("--corpus", default=None)
-    p.add_argument("--no-install", action="store_true")
-    args = p.parse_args()
-    korpus = os.path.abspath(args.corpus) if args.corpus else korpus_finden()
-    if not os.path.isdir(korpus):
-        sys.exit(f"the corpus is missing: {korpus} (give it with --corpus)")
-    if not args.no_install:
-        pakete_installieren()
-    build = os.path.abspath(args.build)
+    args, korpus, build = befehlszeile(__doc__, 3)
     bindir = os.path.join(build, "bin")
     messlauf = os.path.join(build, "bench", "messlauf")
     for prog in ("wortwart", "wortwart-de"):
@@ -98,10 +86,10 @@ def main():
             hinweis = "" if code == 0 else f"  (exit code {code})"
             print(f"{sprache:8} {name:14} {dauer:8.3f} {antworten:9d} {antworten / dauer:11.0f} {unbekannt:8d}{hinweis}")
 
-        print("\nStart-up alone (no input), median wall time:")
+        print("\nStart-up alone (no input), median wall time of at least 11 runs:")
         start = [(name, befehl) for _, name, befehl, _ in aufgaben]
         for (name, befehl), (dauer, _, _, _, _) in zip(start, messer.reihum(
-                [(befehl, leer, None) for _, befehl in start], args.runs)):
+                [(befehl, leer, None) for _, befehl in start], max(args.runs, 11))):
             ziel = ""
             if name == "wortwart-de -a":
                 ziel = "  target < 30 ms: " + ("met" if dauer < 0.030 else "NOT met")

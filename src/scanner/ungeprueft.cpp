@@ -56,18 +56,14 @@ bool ungeprueft(const std::string& text, std::size_t anfang, std::size_t ende, s
     // A unit right after the digit of a number.
     if (anfang > 0 && ist_ziffer(text[anfang - 1]) && ist_einheit(wort)) return true;
 
-    // A key: an equals sign follows, blanks between allowed.
-    std::size_t nach = ende;
-    while (nach < text.size() && ist_leer(text[nach])) ++nach;
-    if (nach < text.size() && text[nach] == '=') return true;
-
-    // A value: the word belongs to the run of non-blank bytes that follows
-    // an equals sign (blanks right after the sign allowed), as in
-    // "linkcolor=blue" or "colback = red!5!white". A list item without an
-    // equals sign, and prose after the value, is checked.
+    // Key and value stand right beside their equals sign, as option lists
+    // write them ("width=3cm", "linkcolor=blue", "colback=red!5!white").
+    // With blanks around the sign it is as often prose ("E = emergency
+    // button", "Zentimeter = 10 mm") and is checked; so are a list item
+    // without an equals sign and the prose after a value.
+    if (ende < text.size() && text[ende] == '=') return true;
     std::size_t vor = anfang;
     while (vor > 0 && !ist_leer(text[vor - 1]) && !ist_trenner(text[vor - 1])) --vor;
-    while (vor > 0 && ist_leer(text[vor - 1])) --vor;
     // German TeX writes a hyphen that allows other breaks as "= (Ost"=West).
     return vor > 0 && text[vor - 1] == '=' && !(vor > 1 && text[vor - 2] == '"');
 }

@@ -22,7 +22,10 @@ foreach(datei bin/wortwart bin/wortwart-de bin/wortwart-liste
               share/wortwart/wortwart.lst share/wortwart/wortweng.lst
               share/wortwart/wortwart.lst.abbild share/wortwart/wortweng.lst.abbild share/wortwart/wortwart.key
               share/wortwart/wortwart.dat share/wortwart/wortwart.end share/wortwart/wortweng.end
-              share/wortwart/wortwart.vor share/wortwart/wortweng.vor share/man/man1/wortwart.1
+              share/wortwart/wortwart.vor share/wortwart/wortweng.vor
+              share/wortwart/british/wortweng.lst share/wortwart/british/wortweng.end
+              share/wortwart/british/wortweng.vor share/wortwart/british/wortwart.key
+              share/wortwart/british/wortwart.dat share/man/man1/wortwart.1
               share/man/man1/wortwart-de.1 share/man/man1/wortwart-liste.1)
   if(NOT EXISTS "${ziel}/prefix/${datei}")
     message(FATAL_ERROR "not installed: ${datei}")
@@ -34,6 +37,35 @@ file(COPY "${QUELLEN}/examples/english.tex" "${QUELLEN}/examples/english-chapter
   DESTINATION "${ziel}/arbeit")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=SPELLPATH "${ziel}/prefix/bin/wortwart" english /q
   WORKING_DIRECTORY "${ziel}/arbeit" RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE fehler)
+
+# The British list, chosen with SPELLPATH, from the installed data directory
+# and from the build's bin folder; without SPELLPATH ("-") the American
+# list is the default.
+file(WRITE "${ziel}/arbeit/farbe.tex" "colour color behaviour behavior\n")
+set(faelle
+  "${ziel}/prefix/bin/wortwart|${ziel}/prefix/share/wortwart/british|color,behavior"
+  "${BAUORT}/bin/wortwart|${BAUORT}/bin/british|color,behavior"
+  "${ziel}/prefix/bin/wortwart|-|colour,behaviour")
+foreach(fall ${faelle})
+  string(REPLACE "|" ";" fall "${fall}")
+  list(GET fall 0 programm)
+  list(GET fall 1 listen)
+  list(GET fall 2 unbekannt)
+  if(NOT listen STREQUAL "-")
+    set(umgebung "SPELLPATH=${listen}")
+  else()
+    set(umgebung "--unset=SPELLPATH")
+  endif()
+  file(REMOVE "${ziel}/arbeit/pruef")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${umgebung} "${programm}" farbe /e /c pruef
+    WORKING_DIRECTORY "${ziel}/arbeit" RESULT_VARIABLE rc2 OUTPUT_QUIET ERROR_VARIABLE fehler2)
+  file(STRINGS "${ziel}/arbeit/pruef" gemeldet2)
+  string(REPLACE "," ";" erwartet2 "${unbekannt}")
+  if(NOT rc2 EQUAL 0 OR NOT "${gemeldet2}" STREQUAL "${erwartet2}")
+    message(FATAL_ERROR "${programm} with lists '${listen}': exit code ${rc2}, reported '${gemeldet2}', "
+      "expected '${erwartet2}'\n${fehler2}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${ziel}")
 
 set(erwartet

@@ -160,7 +160,7 @@ TEST_F(Kontrolle, OptionsAndUnitsAreNotLookedUp) {
     const Fall faelle[] = {
         {"[width=150mm]", ""},
         {"{colorlinks=true, linkcolor=darkblue}", ""},
-        {"[key = value, other= x]", ""},                   // blanks around the sign
+        {"[key = value, other= xy, ab =cd]", "key\nvalue\nxy\nab\n"},  // blanks beside the sign: prose
         {"colback=red!5!white,", ""},                      // one value made of several runs
         {"[draft, width=3cm, final]", "draft\nfinal\n"},  // items without a sign are checked
         {"opt=val prose after", "prose\nafter\n"},        // the value ends at a blank

@@ -46,6 +46,20 @@ void befehle(const std::vector<std::pair<std::string, std::string>>& eintraege) 
     ww::befehle_indizieren();
 }
 
+struct Fall {
+    const char* name;
+    std::string zeile;
+    std::string lineout;  // running text after the call
+    std::string fertig;   // unchecked output after the call
+    std::size_t point;
+};
+
+void pruefe(const Fall& f) {
+    EXPECT_EQ(ww::zeilen.lineout, f.lineout);
+    EXPECT_EQ(ww::zeilen.fertig, f.fertig);
+    EXPECT_EQ(ww::zeilen.point, f.point);
+}
+
 class Markup : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,21 +82,15 @@ protected:
         ww::zeilen.fertig.clear();
         handler();
     }
+    // Runs backslash on each line of a table and compares with its row.
+    static void backslash_pruefen(const std::vector<Fall>& faelle) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.name);
+            starte(f.zeile, ww::backslash);
+            pruefe(f);
+        }
+    }
 };
-
-struct Fall {
-    const char* name;
-    std::string zeile;
-    std::string lineout;  // running text after the call
-    std::string fertig;   // unchecked output after the call
-    std::size_t point;
-};
-
-void pruefe(const Fall& f) {
-    EXPECT_EQ(ww::zeilen.lineout, f.lineout);
-    EXPECT_EQ(ww::zeilen.fertig, f.fertig);
-    EXPECT_EQ(ww::zeilen.point, f.point);
-}
 
 TEST_F(Markup, ControlWordsAndSymbols) {
     const std::vector<Fall> faelle = {
@@ -113,11 +121,7 @@ TEST_F(Markup, ControlWordsAndSymbols) {
         {"inputenc", "\\inputenc{x}", "", vorher + "\\inputenc", 9},
         {"includeonly", "\\includeonly{x}", "", vorher + "\\includeonly", 12},
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        starte(f.zeile, ww::backslash);
-        pruefe(f);
-    }
+    backslash_pruefen(faelle);
 }
 
 TEST_F(Markup, InputIsAControlWordWhenFollowingIsOff) {
@@ -151,11 +155,7 @@ TEST_F(Markup, KeywordScan) {
         {"non-ASCII byte is no letter", "\\x{item\x84}", "", vorher + "\\x{item", 7},
         {"no letters after the word", "\\x 12.", "", vorher + "\\x", 2},
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        starte(f.zeile, ww::backslash);
-        pruefe(f);
-    }
+    backslash_pruefen(faelle);
 }
 
 TEST_F(Markup, EmptyKeywordAreaPassesNothing) {
@@ -187,11 +187,7 @@ TEST_F(Markup, EnvironmentNameIsPassedOver) {
         {"other commands: text", "\\beginx{name}", "", vorher + "\\beginx", 7},
         {"a title is text", "\\section{symbols}", "", vorher + "\\section", 8},
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        starte(f.zeile, ww::backslash);
-        pruefe(f);
-    }
+    backslash_pruefen(faelle);
 }
 
 TEST_F(Markup, CommandTableLookup) {
@@ -257,11 +253,7 @@ TEST_F(Markup, RegionsOnOneLine) {
         {"ss before table", "\\ss{}", vorher + "\\ss", "", 3},
         {"table after ss with letter", "\\sslash}x", "", "\\sslash}", 8},
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        starte(f.zeile, ww::backslash);
-        pruefe(f);
-    }
+    backslash_pruefen(faelle);
 }
 
 TEST_F(Markup, MathematicsOnOneLine) {
