@@ -48,7 +48,7 @@ struct Vorschlagsindex {
     struct Teil {
         bool gebaut = false;
         std::uint32_t stand = 0;                 // the list's contents it was built for
-        std::vector<std::uint32_t> beginn;       // plain forms by folded length: eintraege[beginn[n] .. beginn[n + 1])
+        std::vector<std::uint32_t> beginn;       // plain forms by length: eintraege[beginn[n] .. beginn[n + 1])
         std::vector<Eintrag> eintraege;          // plain forms
         std::vector<Eintrag> klassen;            // class and multi-form entries, by their stems
     };
