@@ -513,17 +513,24 @@ bool schlicht(std::string_view text) {
     constexpr std::uint64_t hohe = 0x8080808080808080u;
     // A byte of x is zero where (x - 0x01..) & ~x has its high bit.
     auto null_byte = [](std::uint64_t x) { return (x - einsen) & ~x & hohe; };
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t x;
+    auto schlichtes_wort = [&](std::uint64_t x) {
+        return ((x & hohe) | null_byte(x ^ (einsen * platzhalter)) | null_byte(x ^ (einsen * wegfall))) == 0;
+    };
+    const std::size_t n = text.size();
+    // A text shorter than a word is padded with zero bytes, which are plain;
+    // the last bytes of a longer one are read as one word that overlaps the
+    // words before.
+    std::uint64_t x = 0;
+    if (n < 8) {
+        std::memcpy(&x, text.data(), n);
+        return schlichtes_wort(x);
+    }
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
         std::memcpy(&x, text.data() + i, 8);
-        if ((x & hohe) | null_byte(x ^ (einsen * platzhalter)) | null_byte(x ^ (einsen * wegfall))) return false;
+        if (!schlichtes_wort(x)) return false;
     }
-    for (; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80 || c == platzhalter || c == wegfall) return false;
-    }
-    return true;
+    std::memcpy(&x, text.data() + n - 8, 8);
+    return schlichtes_wort(x);
 }
 
 void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
