@@ -20,6 +20,7 @@
 #include "platform/ausgabe.hpp"
 #include "platform/dateien.hpp"
 #include "platform/dateirechte.hpp"
+#include "platform/signale.hpp"
 #include "platform/sperre.hpp"
 
 namespace ww {
@@ -243,6 +244,9 @@ void zurueckschreiben(const Auftrag& a) {
     std::vector<const char*> woerter;
     for (std::size_t i = 0; i < anzahl; ++i) woerter.emplace_back(a.tabelle[i]);
 
+    // A second Ctrl-C waits until the list is written and read back: a
+    // killed writer would leave its unfinished new list beside the list.
+    Signalpause pause;
     // Held until the list is reloaded, so that no other run replaces the
     // list between this run's rename and its reading it back.
     Dateisperre sperre;
