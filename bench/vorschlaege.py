@@ -20,8 +20,11 @@ checker takes the typo for a word (a compound, say), and whether
 the targets are met: among the proposals at least 99 %, first at least as
 often as aspell.
 
-    bench/vorschlaege.py [--build build/default] [--count 300] [--seed 14] [--corpus DIR]
-                         [--show N]
+    bench/vorschlaege.py [--build build/default] [--lists DIR] [--count 300] [--seed 14]
+                         [--corpus DIR] [--show N]
+
+--lists runs the programs of one build with the lists of another, so that
+an older build can be measured on the same lists.
 """
 import argparse
 import os
@@ -121,7 +124,7 @@ def paare_bilden(sprache, korpus, anzahl, zufall):
     return paare
 
 
-def wortwart_fragen(build, sprache, typos):
+def wortwart_fragen(build, listenordner, sprache, typos):
     """The proposals of the dialogue for each typo: a list of the lines of proposals (the standard
     list's, then the search's if it found any), or None where the typo was not reported."""
     s = SPRACHEN[sprache]
@@ -129,9 +132,9 @@ def wortwart_fragen(build, sprache, typos):
     with tempfile.TemporaryDirectory() as arbeit:
         listen = os.path.join(arbeit, "listen")
         os.mkdir(listen)
-        for name in os.listdir(binaer):
+        for name in os.listdir(listenordner):
             if name.startswith("wortw") and "." in name and not name.endswith(".erg"):
-                os.symlink(os.path.join(binaer, name), os.path.join(listen, name))
+                os.symlink(os.path.join(listenordner, name), os.path.join(listen, name))
         with open(os.path.join(arbeit, "probe.tex"), "wb") as f:
             f.write("".join(t + "\n" for t in typos).encode("cp850"))
         aus = subprocess.run([os.path.join(binaer, s["programm"]), "probe.tex"], cwd=arbeit,
@@ -203,6 +206,7 @@ def auswerten(paare, antworten):
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=os.path.join(HIER, "..", "build", "default"))
+    p.add_argument("--lists", default=None, help="the lists to use (default: those of the build)")
     p.add_argument("--count", type=int, default=300)
     p.add_argument("--seed", type=int, default=14)
     p.add_argument("--corpus", default=None)
@@ -218,7 +222,7 @@ def main():
         paare = paare_bilden(sprache, korpus, a.count, random.Random(f"{a.seed}-{sprache}"))
         typos = [t for t, _ in paare]
         s = SPRACHEN[sprache]
-        zeilen = wortwart_fragen(a.build, sprache, typos)
+        zeilen = wortwart_fragen(a.build, os.path.abspath(a.lists or os.path.join(a.build, "bin")), sprache, typos)
         ergebnisse = {s["programm"]: [None if z is None else [w for zeile in z for w in zeile] for z in zeilen],
                       "aspell": ispell_fragen(s["aspell"], typos),
                       "hunspell": ispell_fragen(s["hunspell"], typos)}
@@ -238,6 +242,11 @@ def main():
         print(f"{sprache} ({len(paare)})  {s['programm']}: the search's line starts with the intended word "
               f"{100 * such_erste / len(paare):.1f}%, the standard list's line holds it {100 * vorher / len(paare):.1f}%")
         eigene = werte[s["programm"]]
+        for name, (erste, unter, _, angenommen) in werte.items():
+            if angenommen < 100:
+                print(f"{sprache} ({len(paare)})  {name}: of the typos it reports, the intended word is first for "
+                      f"{100 * erste / (100 - angenommen):.1f}% and among the proposals for "
+                      f"{100 * unter / (100 - angenommen):.1f}%")
         ziel_unter = eigene[1] >= 99
         ziel_erste = "aspell" not in werte or eigene[0] >= werte["aspell"][0]
         alle_ziele = alle_ziele and ziel_unter and ziel_erste

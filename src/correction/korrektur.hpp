@@ -48,7 +48,7 @@ struct Vorschlagsindex {
     struct Teil {
         bool gebaut = false;
         std::uint32_t stand = 0;                 // the list's contents it was built for
-        std::vector<std::uint32_t> beginn;       // plain forms by folded length: eintraege[beginn[n] .. beginn[n + 1])
+        std::vector<std::uint32_t> beginn;       // plain forms by length: eintraege[beginn[n] .. beginn[n + 1])
         std::vector<Eintrag> eintraege;          // plain forms
         std::vector<Eintrag> klassen;            // class and multi-form entries, by their stems
     };
@@ -64,6 +64,17 @@ struct Korrekturzustand {
     void reset() { *this = Korrekturzustand{}; }
 };
 extern Korrekturzustand korrektur;
+
+// What the word check found for one word, for a mode that answers for
+// every word (the pipe session): its source text text[anfang, ende), the
+// text handed to the word check, and the finding.
+enum class Befund { bekannt, zusammengesetzt, unbekannt, unbekanntes_symbol, unbekannte_zusammensetzung };
+struct Meldung {
+    const std::string& text;
+    std::size_t anfang;
+    std::size_t ende;
+    Befund befund;
+};
 
 // Reports the word in wort whose source text is text[anfang, ende): art 0
 // unknown word, 1 unknown accent, 2 unknown composition.

@@ -255,7 +255,8 @@ void unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, in
     ende = std::clamp(ende, anfang, text.size());
     const std::string quelltext = text.substr(anfang, ende - anfang);
     if (optionen.pipemodus == an) {
-        pipe_unbekannt(text, anfang, ende, art);
+        constexpr Befund befunde[] = {Befund::unbekannt, Befund::unbekanntes_symbol, Befund::unbekannte_zusammensetzung};
+        pipe_melden({text, anfang, ende, befunde[std::clamp(art, 0, 2)]});
         zeilen.fertig += quelltext;
     } else if (optionen.pruef == an) {
         std::fputs(bericht(scanner.wort).c_str(), dateien.prueffile);

@@ -117,12 +117,24 @@ const Faecher& faecher() {
     return f;
 }
 
-std::uint32_t zeichen(std::string_view wort) {
-    const auto& bit = faecher().bit;
-    std::uint32_t z = 0;
-    for (const char c : wort) z |= bit[static_cast<unsigned char>(c)];
-    return z;
+// Four bytes at a time into four sets, so the loads do not wait for each
+// other: indexing a list reads every byte of it.
+std::uint32_t zeichen(std::string_view wort, const std::array<std::uint32_t, 256>& bit) {
+    const auto* p = reinterpret_cast<const unsigned char*>(wort.data());
+    const std::size_t n = wort.size();
+    std::uint32_t z0 = 0, z1 = 0, z2 = 0, z3 = 0;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        z0 |= bit[p[i]];
+        z1 |= bit[p[i + 1]];
+        z2 |= bit[p[i + 2]];
+        z3 |= bit[p[i + 3]];
+    }
+    for (; i < n; ++i) z0 |= bit[p[i]];
+    return z0 | z1 | z2 | z3;
 }
+
+std::uint32_t zeichen(std::string_view wort) { return zeichen(wort, faecher().bit); }
 
 // Every letter of one word that the other lacks takes an edit of its own
 // (a swap moves letters but adds and removes none), so two words more
@@ -306,7 +318,7 @@ void teil_bauen(Vorschlagsindex::Teil& teil, const Wortliste& liste, bool nur_ei
     teil.gebaut = true;
     teil.stand = liste.stand;
     // Plain forms are placed by their length: counted in a first pass that
-    // reads only the ends of the entries, then filled in.
+    // reads only the ends of the entries, then filled in, in the list's order.
     const auto anzahl = static_cast<std::size_t>(std::max(liste.anzahl, 0));
     std::vector<std::uint8_t> laengen(anzahl, 0);  // 0: no plain form of the index
     teil.beginn.assign(laengste_form + 2, 0);
@@ -323,11 +335,12 @@ void teil_bauen(Vorschlagsindex::Teil& teil, const Wortliste& liste, bool nur_ei
     for (std::size_t n = 1; n < teil.beginn.size(); ++n) teil.beginn[n] += teil.beginn[n - 1];
     teil.eintraege.resize(teil.beginn.back());
     std::vector<std::uint32_t> naechster(teil.beginn.begin(), teil.beginn.end() - 1);
+    const auto& bit = faecher().bit;
     for (std::size_t i = 0; i < anzahl; ++i) {
         const std::size_t n = laengen[i];
         if (n == 0) continue;
         const auto nummer = static_cast<std::int32_t>(i);
-        teil.eintraege[naechster[n]++] = {zeichen(std::string_view(liste.eintrag(nummer), n)), nummer};
+        teil.eintraege[naechster[n]++] = {zeichen(std::string_view(liste.eintrag(nummer), n), bit), nummer};
     }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <functional>
 
 #include "platform/ausgabe.hpp"
 #include "platform/zeichensatz.hpp"
@@ -252,21 +251,52 @@ constexpr std::array<unsigned char, 256> umlautklassen = [] {
 
 // Looks for declarations in the lines that a window of the file holds
 // whole. Lines run across windows: the unfinished last one is kept for the
-// next window, up to a length no declaration line reaches.
+// next window, up to a length no declaration line reaches. Packages are
+// loaded only in the preamble: after \begin{document} (or in a file
+// included there) a \usepackage line is an example in the text, and only
+// \inputencoding counts.
+// Where a word first stands between von and bis (bis when nowhere), found
+// by one of its rarer letters: memchr runs over the text far faster than a
+// comparison at every place would.
+const char* wort_finden(const char* von, const char* bis, std::string_view wort, std::size_t selten) {
+    const auto laenge = static_cast<std::ptrdiff_t>(wort.size());
+    if (bis - von < laenge) return bis;
+    for (const char* p = von + selten; bis - p > 0;) {
+        p = static_cast<const char*>(std::memchr(p, wort[selten], static_cast<std::size_t>(bis - p)));
+        if (!p) break;
+        const char* anfang = p - selten;
+        if (bis - anfang >= laenge && anfang[0] == wort[0] && std::memcmp(anfang, wort.data(), wort.size()) == 0)
+            return anfang;
+        ++p;
+    }
+    return bis;
+}
+
 struct Erklaerungssuche {
     static constexpr std::size_t behalten = 4096;
-    static constexpr std::string_view wort = "inputenc";
-    const std::boyer_moore_horspool_searcher<const char*> sucher{wort.begin(), wort.end()};
+    bool im_rumpf = false;
     std::string fenster;
+    long fensteranfang = 0;    // the file position of the window's first byte
+    long dokumentbeginn = -1;  // the file position of \begin{document}
     std::optional<Dateikodierung> gefunden;
 
     void weiter(std::string_view stueck, bool am_ende) {
-        if (gefunden) return;
+        // In a file included after \begin{document} there is no beginning to find.
+        if (gefunden && (dokumentbeginn >= 0 || im_rumpf)) return;
         fenster.append(stueck);
-        std::size_t ab = 0;
-        for (;;) {
-            const char* stelle = std::search(fenster.data() + ab, fenster.data() + fenster.size(), sucher);
-            if (stelle == fenster.data() + fenster.size()) break;
+        const char* const daten = fenster.data();
+        const char* const ende = daten + fenster.size();
+        std::size_t beginn = std::string::npos;  // of \begin{document} in this window
+        if (dokumentbeginn < 0 && !im_rumpf) {
+            const char* stelle = wort_finden(daten, ende, "\\begin{document}", 1);
+            if (stelle != ende) {
+                beginn = static_cast<std::size_t>(stelle - fenster.data());
+                dokumentbeginn = fensteranfang + static_cast<long>(beginn);
+            }
+        }
+        for (std::size_t ab = 0; !gefunden;) {
+            const char* stelle = wort_finden(daten + ab, ende, "inputenc", 2);
+            if (stelle == ende) break;
             const auto treffer = static_cast<std::size_t>(stelle - fenster.data());
             const std::size_t anfang = fenster.rfind('\n', treffer);
             const std::size_t von = anfang == std::string::npos ? 0 : anfang + 1;
@@ -275,13 +305,16 @@ struct Erklaerungssuche {
                 if (!am_ende) break;
                 bis = fenster.size();
             }
-            gefunden = erklaerung_finden(std::string_view(fenster).substr(von, bis - von));
-            if (gefunden) return;
+            const bool rumpf = im_rumpf || (beginn != std::string::npos && von > beginn);
+            gefunden = erklaerung_finden(std::string_view(fenster).substr(von, bis - von), rumpf);
             ab = bis;
         }
+        if (beginn != std::string::npos) im_rumpf = true;
         const std::size_t letztes = fenster.rfind('\n');
-        fenster.erase(0, letztes == std::string::npos ? 0 : letztes + 1);
-        if (fenster.size() > behalten) fenster.erase(0, fenster.size() - behalten);
+        std::size_t weg = letztes == std::string::npos ? 0 : letztes + 1;
+        if (fenster.size() - weg > behalten) weg = fenster.size() - behalten;
+        fenster.erase(0, weg);
+        fensteranfang += static_cast<long>(weg);
     }
 };
 
@@ -326,7 +359,7 @@ void eintraege(std::string_view liste, F f) {
 
 }  // namespace
 
-std::optional<Dateikodierung> erklaerung_finden(std::string_view zeile) {
+std::optional<Dateikodierung> erklaerung_finden(std::string_view zeile, bool nur_umschaltung) {
     // A comment runs from a percent sign that no backslash escapes.
     for (std::size_t i = 0; i < zeile.size(); ++i) {
         if (zeile[i] == '\\') ++i;
@@ -340,7 +373,7 @@ std::optional<Dateikodierung> erklaerung_finden(std::string_view zeile) {
         pos = nach;
         if (befehl == "inputencoding") {
             if (const auto k = kodierungsname(klammer(zeile, pos, '{', '}'))) return k;
-        } else if (befehl == "usepackage" || befehl == "RequirePackage") {
+        } else if (!nur_umschaltung && (befehl == "usepackage" || befehl == "RequirePackage")) {
             const std::string_view optionen = klammer(zeile, pos, '[', ']');
             bool inputenc = false;
             eintraege(klammer(zeile, pos, '{', '}'), [&](std::string_view paket) { inputenc |= paket == "inputenc"; });
@@ -355,12 +388,14 @@ std::optional<Dateikodierung> erklaerung_finden(std::string_view zeile) {
     return ergebnis;
 }
 
-Dateibefund datei_untersuchen(std::FILE* datei) {
+Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     Dateibefund befund;
     const long stelle = std::ftell(datei);
     if (stelle < 0) return befund;
     Pruefer p;
     Erklaerungssuche suche;
+    suche.im_rumpf = im_rumpf;
+    suche.fensteranfang = stelle;
     unsigned char vorher = 0;  // the byte before the current one
     unsigned char wartend = 0; // the class of an umlaut code whose right neighbour is still to come
     long umlaute[3] = {};
@@ -401,6 +436,7 @@ Dateibefund datei_untersuchen(std::FILE* datei) {
     befund.latin1_umlaute = umlaute[1];
     befund.cp850_umlaute = umlaute[2];
     befund.erklaerung = suche.gefunden;
+    befund.dokumentbeginn = suche.dokumentbeginn;
     return befund;
 }
 
@@ -420,8 +456,10 @@ Dateikodierung kodierung_bestimmen(const Dateibefund& befund, std::optional<Date
 }
 
 void kodierung_oeffnen(std::FILE* ein, bool hauptquelle) {
-    const Dateibefund befund = ein ? datei_untersuchen(ein) : Dateibefund{};
+    const Dateibefund befund = ein ? datei_untersuchen(ein, kodierung.im_rumpf) : Dateibefund{};
+    kodierung.eigene_erklaerung = befund.erklaerung;
     if (befund.erklaerung) kodierung.erklaert = befund.erklaerung;
+    kodierung.dokumentbeginn = befund.dokumentbeginn;
     kodierung.art = kodierung_bestimmen(befund, kodierung.erklaert);
     kodierung.warteschlange.clear();
     // An ASCII main document that declares a single-byte code page (a
@@ -435,13 +473,26 @@ void kodierung_oeffnen(std::FILE* ein, bool hauptquelle) {
 void kodierung_sichern(int slot) {
     kodierung.rekur_art[slot] = kodierung.art;
     kodierung.rekur_erklaert[slot] = kodierung.erklaert;
+    kodierung.rekur_eigene_erklaerung[slot] = kodierung.eigene_erklaerung;
+    kodierung.rekur_dokumentbeginn[slot] = kodierung.dokumentbeginn;
+    kodierung.rekur_im_rumpf[slot] = kodierung.im_rumpf;
     kodierung.rekur_warteschlange[slot] = std::move(kodierung.warteschlange);
     kodierung.warteschlange.clear();
+    // A file included after \begin{document} belongs to the text.
+    const long stelle = dateien.ein ? std::ftell(dateien.ein) : -1;
+    kodierung.im_rumpf = kodierung.im_rumpf || (kodierung.dokumentbeginn >= 0 && stelle > kodierung.dokumentbeginn);
 }
 
 void kodierung_zurueck(int slot) {
+    // A declaration of the file that ended holds on after it, as in LaTeX
+    // (a preamble kept in a file of its own).
+    const std::optional<Dateikodierung> innen = kodierung.eigene_erklaerung;
     kodierung.art = kodierung.rekur_art[slot];
     kodierung.erklaert = kodierung.rekur_erklaert[slot];
+    kodierung.eigene_erklaerung = kodierung.rekur_eigene_erklaerung[slot];
+    kodierung.dokumentbeginn = kodierung.rekur_dokumentbeginn[slot];
+    kodierung.im_rumpf = kodierung.rekur_im_rumpf[slot];
+    if (innen) kodierung.erklaert = innen;
     kodierung.warteschlange = std::move(kodierung.rekur_warteschlange[slot]);
     kodierung.rekur_warteschlange[slot].clear();
 }
@@ -462,17 +513,24 @@ bool schlicht(std::string_view text) {
     constexpr std::uint64_t hohe = 0x8080808080808080u;
     // A byte of x is zero where (x - 0x01..) & ~x has its high bit.
     auto null_byte = [](std::uint64_t x) { return (x - einsen) & ~x & hohe; };
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t x;
+    auto schlichtes_wort = [&](std::uint64_t x) {
+        return ((x & hohe) | null_byte(x ^ (einsen * platzhalter)) | null_byte(x ^ (einsen * wegfall))) == 0;
+    };
+    const std::size_t n = text.size();
+    // A text shorter than a word is padded with zero bytes, which are plain;
+    // the last bytes of a longer one are read as one word that overlaps the
+    // words before.
+    std::uint64_t x = 0;
+    if (n < 8) {
+        std::memcpy(&x, text.data(), n);
+        return schlichtes_wort(x);
+    }
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
         std::memcpy(&x, text.data() + i, 8);
-        if ((x & hohe) | null_byte(x ^ (einsen * platzhalter)) | null_byte(x ^ (einsen * wegfall))) return false;
+        if (!schlichtes_wort(x)) return false;
     }
-    for (; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80 || c == platzhalter || c == wegfall) return false;
-    }
-    return true;
+    std::memcpy(&x, text.data() + n - 8, 8);
+    return schlichtes_wort(x);
 }
 
 void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {

@@ -53,6 +53,9 @@ struct Kodierung {
     // around it, names: LaTeX reads an included file in the encoding
     // declared before it.
     std::optional<Dateikodierung> erklaert;
+    std::optional<Dateikodierung> eigene_erklaerung;  // of the current file itself
+    long dokumentbeginn = -1;  // where \begin{document} stands in the current file
+    bool im_rumpf = false;     // the current file was included after \begin{document}
     std::deque<Original> warteschlange;  // originals read and not yet written, in order
 
     // The originals of the placeholders in linein and lastline, and the
@@ -67,6 +70,9 @@ struct Kodierung {
     // The enclosing files' state, one slot a level like the other nesting slots.
     Dateikodierung rekur_art[maxrekur + 1] = {};
     std::optional<Dateikodierung> rekur_erklaert[maxrekur + 1];
+    std::optional<Dateikodierung> rekur_eigene_erklaerung[maxrekur + 1];
+    long rekur_dokumentbeginn[maxrekur + 1] = {};
+    bool rekur_im_rumpf[maxrekur + 1] = {};
     std::deque<Original> rekur_warteschlange[maxrekur + 1];
 
     void reset() { *this = Kodierung{}; }
@@ -84,16 +90,20 @@ struct Dateibefund {
     long latin1_umlaute = 0;
     long cp850_umlaute = 0;
     std::optional<Dateikodierung> erklaerung;  // of the first declaration that names an encoding
+    long dokumentbeginn = -1;                  // the file position of \begin{document}
 };
 
 // Reads the rest of a file from its current position and restores the
-// position. A file that cannot seek is not looked at.
-Dateibefund datei_untersuchen(std::FILE* datei);
+// position. A file that cannot seek is not looked at. In a file included
+// after \begin{document} (im_rumpf), as after its own \begin{document},
+// only \inputencoding declares: a \usepackage line there is an example.
+Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf = false);
 bool ist_utf8_datei(std::FILE* datei);
 // The encoding a declaration in a line names: \usepackage[...]{inputenc}
 // (or \RequirePackage) with its last option that names an encoding, or
-// \inputencoding{...}. A comment does not count.
-std::optional<Dateikodierung> erklaerung_finden(std::string_view zeile);
+// \inputencoding{...}; with nur_umschaltung only the latter. A comment does
+// not count.
+std::optional<Dateikodierung> erklaerung_finden(std::string_view zeile, bool nur_umschaltung = false);
 // The encoding of a file by the rule above; umgebung is the declaration
 // that holds around it.
 Dateikodierung kodierung_bestimmen(const Dateibefund& befund, std::optional<Dateikodierung> umgebung);

@@ -236,11 +236,11 @@ void meldespanne(const std::string& linein, std::size_t& anfang, std::size_t& en
 }
 
 // The proposals of the dialogue for the word in wort, in their order.
-std::vector<std::string> vorschlaege_holen(int art) {
+std::vector<std::string> vorschlaege_holen(Befund befund) {
     Suchspuren spuren = suchspuren();
     // Only a composition measures its proposals against its unknown part,
     // as the dialogue's heading forgets that part for every other report.
-    if (art != 2) spuren.rest.clear();
+    if (befund != Befund::unbekannte_zusammensetzung) spuren.rest.clear();
     std::vector<std::string> liste;
     for (Vorschlag& v : vorschlaege_sammeln(scanner.wort, spuren)) liste.push_back(std::move(v.wort));
     return liste;
@@ -294,15 +294,15 @@ bool pipe_naechste_zeile() {
     return true;
 }
 
-void pipe_bekannt(const std::string&, std::size_t, std::size_t, bool zusammengesetzt) {
-    if (!sitzung.knapp) antwort_schreiben(zusammengesetzt ? "-\n" : "*\n");
-}
-
-void pipe_unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, int art) {
+void pipe_melden(const Meldung& m) {
+    if (m.befund == Befund::bekannt || m.befund == Befund::zusammengesetzt) {
+        if (!sitzung.knapp) antwort_schreiben(m.befund == Befund::zusammengesetzt ? "-\n" : "*\n");
+        return;
+    }
     const std::string& linein = zeilen.linein;
-    const std::size_t basis = textanfang(text);
-    std::size_t a = std::min(basis + anfang, linein.size());
-    std::size_t e = std::min(basis + ende, linein.size());
+    const std::size_t basis = textanfang(m.text);
+    std::size_t a = std::min(basis + m.anfang, linein.size());
+    std::size_t e = std::min(basis + m.ende, linein.size());
     if (e <= a) return;
     meldespanne(linein, a, e);
     // The word as the client wrote it, from its own line.
@@ -314,9 +314,9 @@ void pipe_unbekannt(const std::string& text, std::size_t anfang, std::size_t end
 
     std::string antwort;
     int anzahl = 0;
-    if (optionen.vorschlaege == an && art != 1) {
+    if (optionen.vorschlaege == an && m.befund != Befund::unbekanntes_symbol) {
         std::string kodiert;
-        for (const std::string& v : vorschlaege_holen(art)) {
+        for (const std::string& v : vorschlaege_holen(m.befund)) {
             // A proposal that the line's encoding cannot hold, or that would
             // read as two in the answer, is left out.
             if (v.find(',') != std::string::npos || !text_kodieren(v, sitzung.zeichensatz, kodiert)) continue;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "correction/korrektur.hpp"
 #include "driver/lauf.hpp"
 
 namespace ww {
@@ -60,9 +61,9 @@ bool text_kodieren(std::string_view text, Zeichensatz zeichensatz, std::string& 
 // the next line to check goes into linein. The end of input ends the session.
 bool pipe_naechste_zeile();
 
-// The answers for one word of text[anfang, ende), the text handed to the
-// word check (lineout, which ends at point in linein).
-void pipe_bekannt(const std::string& text, std::size_t anfang, std::size_t ende, bool zusammengesetzt);
-void pipe_unbekannt(const std::string& text, std::size_t anfang, std::size_t ende, int art);
+// The answer for one word: "*" or "-" (not in terse mode), "& ..." with
+// the proposals, or "# ...". The text is the one handed to the word check
+// (lineout, which ends at point in linein).
+void pipe_melden(const Meldung& meldung);
 
 }  // namespace ww

@@ -58,13 +58,11 @@ public:
     void weiter(const unsigned char* p, std::size_t n) {
         laenge_ += n;
         std::size_t i = 0;
-        for (; i + 8 * spuren <= n; i += 8 * spuren) {
-            std::uint64_t x[spuren];
-            std::memcpy(x, p + i, sizeof x);
-            for (std::size_t k = 0; k < spuren; ++k) {
-                summe_[k] += x[k];
-                summen_[k] += summe_[k];
-            }
+        for (; i + sizeof summe_ <= n; i += sizeof summe_) {
+            Spuren x;
+            std::memcpy(&x, p + i, sizeof x);
+            summe_ += x;
+            summen_ += summe_;
         }
         for (; i < n; ++i) rest_ = (rest_ ^ p[i]) * faktor;
     }
@@ -81,8 +79,11 @@ public:
 private:
     static constexpr std::size_t spuren = 8;
     static constexpr std::uint64_t faktor = 0x9E3779B97F4A7C15u;
-    std::uint64_t summe_[spuren] = {};
-    std::uint64_t summen_[spuren] = {};
+    // Eight 64-bit lanes added as one vector (a compiler extension of GCC
+    // and clang; without vector registers it becomes eight additions).
+    typedef std::uint64_t Spuren __attribute__((vector_size(8 * spuren)));
+    Spuren summe_ = {};
+    Spuren summen_ = {};
     std::uint64_t rest_ = 0;
     std::uint64_t laenge_ = 0;
 };
@@ -144,11 +145,22 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     // rise inside the buffer, index cells that name entries.
     if (text[k.textgroesse - 1] != '\0') return false;
     const auto* offsets = reinterpret_cast<const std::int32_t*>(roh + sizeof(Kopf) + indexgroesse);
-    std::int32_t vorher = -1;
-    for (std::uint32_t i = 0; i < k.anzahl; ++i) {
-        if (offsets[i] <= vorher || static_cast<std::uint32_t>(offsets[i]) >= k.textgroesse - 1) return false;
-        vorher = offsets[i];
+    // Rising from a first offset of at least 0 to a last one inside the
+    // buffer puts all of them inside. Four neighbours are compared at once
+    // (the vector extension again), without a way out before the end.
+    if (offsets[0] < 0 || static_cast<std::uint32_t>(offsets[k.anzahl - 1]) >= k.textgroesse - 1) return false;
+    typedef std::int32_t Vier __attribute__((vector_size(16)));
+    Vier fallend = {};
+    std::uint32_t i = 1;
+    for (; i + 4 <= k.anzahl; i += 4) {
+        Vier jetzt, vorher;
+        std::memcpy(&jetzt, offsets + i, sizeof jetzt);
+        std::memcpy(&vorher, offsets + i - 1, sizeof vorher);
+        fallend |= jetzt <= vorher;
     }
+    bool faellt = (fallend[0] | fallend[1] | fallend[2] | fallend[3]) != 0;
+    for (; i < k.anzahl; ++i) faellt |= offsets[i] <= offsets[i - 1];
+    if (faellt) return false;
     std::array<std::int32_t, 256> position;
     std::memcpy(position.data(), roh + sizeof(Kopf), indexgroesse);
     const auto letzter = static_cast<std::int32_t>(k.anzahl - 1);

@@ -145,7 +145,8 @@ void kontrolle(std::string& text) {
                 // A client of the pipe hears of every word, known ones too;
                 // a compound leaves its last part in Gefunden.
                 if (optionen.pipemodus == an)
-                    pipe_bekannt(text, s.anfang, s.ende, erkennung.Gefunden[0][0] != '\0');
+                    pipe_melden({text, s.anfang, s.ende,
+                                 erkennung.Gefunden[0][0] != '\0' ? Befund::zusammengesetzt : Befund::bekannt});
                 scanner.wort[0] = '\0';
             } else {
                 // Recognition may have lowered the first letter; the user sees it as written.

@@ -143,14 +143,7 @@ bool Arbeitsplatz::gibt(const std::string& name) const { return fs::exists(fs::p
     // No controlling terminal: the dialogue's direct console falls back to stderr.
     setsid();
     if (chdir(verzeichnis.c_str()) != 0) _exit(127);
-    setenv("SPELLPATH", listenpfad().c_str(), 1);
-    // The user's data directory lies in the work directory, so that no
-    // run writes into the home of whoever runs the tests.
-    setenv("XDG_DATA_HOME", datenpfad().c_str(), 1);
-    setenv("HOME", (pfad_ + "/heim").c_str(), 1);
-    unsetenv("LC_ALL");
-    unsetenv("LC_CTYPE");
-    unsetenv("LANG");
+    umgebung_setzen();
     for (const auto& [name, wert] : umgebung) {
         if (wert.empty()) unsetenv(name.c_str());
         else setenv(name.c_str(), wert.c_str(), 1);
@@ -162,6 +155,21 @@ bool Arbeitsplatz::gibt(const std::string& name) const { return fs::exists(fs::p
         setrlimit(RLIMIT_FSIZE, &grenze);
     }
     if (als_nobody && !rechte_abgeben()) _exit(126);
+    programm_starten(programm, argumente);
+}
+
+void Arbeitsplatz::umgebung_setzen() const {
+    setenv("SPELLPATH", listenpfad().c_str(), 1);
+    // The user's data directory lies in the work directory, so that no
+    // run writes into the home of whoever runs the tests.
+    setenv("XDG_DATA_HOME", datenpfad().c_str(), 1);
+    setenv("HOME", (pfad_ + "/heim").c_str(), 1);
+    unsetenv("LC_ALL");
+    unsetenv("LC_CTYPE");
+    unsetenv("LANG");
+}
+
+void programm_starten(const std::string& programm, const std::vector<std::string>& argumente) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(programm.c_str()));
     for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));

@@ -83,6 +83,10 @@ public:
                     const std::string& eingabe = "",
                     const std::map<std::string, std::string>& umgebung = {}) const;
 
+    // In a child process about to start the program: SPELLPATH, the
+    // user's data directory and home inside the work directory, no locale.
+    void umgebung_setzen() const;
+
     // Starts every run before the first one ends and waits for them all.
     std::vector<Ergebnis> starte_gleichzeitig(const std::string& programm, const std::vector<Aufruf>& aufrufe) const;
     Hintergrundlauf starte_im_hintergrund(const std::string& programm, const std::vector<std::string>& argumente,
@@ -118,6 +122,9 @@ private:
     bool ohne_standardeingabe_ = false;
     bool ohne_standardfehler_ = false;
 };
+
+// Replaces a child process by the program with its arguments.
+[[noreturn]] void programm_starten(const std::string& programm, const std::vector<std::string>& argumente);
 
 // Whether permissions bite for the program: the tests do not run as root,
 // or they do and a program run as nobody can reach the built programs and

@@ -16,7 +16,7 @@ namespace {
 // The German standard list (code page 850, sorted by bytes), with the
 // words of the declarations, which the small tables of the tests do not skip.
 const std::string liste =
-    "Apfel\nDie\nErkl\x84rung\nGr\x94\xE1" "e\nHaus\nM\x81he\nansinew\ncaf\x82\ngut\ninputenc\nist\nlatin\nund\n";
+    "Apfel\nDie\nErkl\x84rung\nGr\x94\xE1" "e\nHaus\nM\x81he\nansinew\ncaf\x82\ncp\ngut\ninputenc\nist\nlatin\nund\n";
 
 struct Platz : e2e::Dokumentplatz {
     explicit Platz(const std::string& dokument) : Dokumentplatz(liste, dokument) {}
@@ -106,6 +106,24 @@ TEST(Kodierung, AnIncludedFileIsReadInTheEncodingDeclaredAroundIt) {
     EXPECT_EQ(zeilen_mit(s.aus, "unbekannt"),
               "kapitel.tex: Zeile 1: 'caf\xDA' ist unbekannt\nkapitel.tex: Zeile 1: 'Caf\xDAs' ist unbekannt\n");
     EXPECT_EQ(q.lies("kapitel.tex"), kapitel);
+}
+
+TEST(Kodierung, APreambleInAFileOfItsOwnDeclaresForTheChapters) {
+    // The chapters alone would be code page 850 (é decides nothing); the
+    // second one shows a package line as an example, which is no declaration
+    // after \begin{document}.
+    Platz p("\\input{vorspann}\n\\begin{document}\n\\input{eins}\n\\input{zwei}\n\\end{document}\n");
+    p.schreibe("vorspann.tex", "\\usepackage[latin1]{inputenc}\n");
+    const std::string eins = "caf\xE9 und Caf\xE9s\n";
+    const std::string zwei = "\\verb|\\usepackage[cp850]{inputenc}| caf\xE9\n";
+    p.schreibe("eins.tex", eins);
+    p.schreibe("zwei.tex", zwei);
+    const auto r = p.pruefe({"/q"});
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    // The main document itself declares nothing: its reports are code page 850.
+    EXPECT_EQ(zeilen_mit(r.aus, "unbekannt"), "eins.tex: Zeile 1: 'Caf\x82s' ist unbekannt\n");
+    EXPECT_EQ(p.lies("eins.tex"), eins);
+    EXPECT_EQ(p.lies("zwei.tex"), zwei);
 }
 
 TEST(Kodierung, ALongLatin1LineIsReadInPiecesThatEndBetweenWords) {

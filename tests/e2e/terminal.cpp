@@ -40,19 +40,9 @@ Terminalergebnis am_terminal(const Arbeitsplatz& platz, const std::string& progr
         if (fd > 2) close(fd);
         close(herr);
         if (chdir(platz.pfad().c_str()) != 0) _exit(127);
-        setenv("SPELLPATH", platz.listenpfad().c_str(), 1);
-        setenv("XDG_DATA_HOME", platz.datenpfad().c_str(), 1);
-        setenv("HOME", (platz.pfad() + "/heim").c_str(), 1);
-        unsetenv("LC_ALL");
-        unsetenv("LC_CTYPE");
-        unsetenv("LANG");
+        platz.umgebung_setzen();
         if (!sprache.empty()) setenv("LANG", sprache.c_str(), 1);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(programm.c_str()));
-        for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(programm.c_str(), argv.data());
-        _exit(127);
+        programm_starten(programm, argumente);
     }
     using uhr = std::chrono::steady_clock;
     const auto frist = uhr::now() + std::chrono::seconds(30);

@@ -84,6 +84,10 @@ TEST_F(Kodierung, TheEncodingOfAFile) {
          Dateikodierung::latin1},
         {"a declaration after a long first block", std::string(20000, 'x') + "\n\\usepackage[latin1]{inputenc}\ncaf\xE9",
          Dateikodierung::latin1},
+        {"a package line after \\begin{document} is an example",
+         cp850_text + "\\begin{document}\n\\verb|\\usepackage[latin1]{inputenc}|\n", Dateikodierung::cp850},
+        {"\\inputencoding after \\begin{document} counts", "\\begin{document}\n\\inputencoding{latin1}\n" + cp850_text,
+         Dateikodierung::latin1},
         {"a declaration across the block boundary", std::string(16380, 'x') + "\n\\usepackage[latin1]{inputenc}\n\xE9",
          Dateikodierung::latin1},
     };
@@ -108,12 +112,21 @@ TEST_F(Kodierung, AnIncludedFileFollowsTheDeclarationAroundIt) {
     datei = mit_inhalt("\\inputencoding{latin9}\ncaf\xE9\n");
     EXPECT_EQ(ww::kodierung_bestimmen(ww::datei_untersuchen(datei), Dateikodierung::latin1), Dateikodierung::latin9);
     std::fclose(datei);
+    // In a file included after \begin{document} a package line is an
+    // example in the text; \inputencoding still switches.
+    datei = mit_inhalt("\\usepackage[latin1]{inputenc}\nGr\x94\xE1" "e\n");
+    EXPECT_EQ(ww::kodierung_bestimmen(ww::datei_untersuchen(datei, true), std::nullopt), Dateikodierung::cp850);
+    std::fclose(datei);
+    datei = mit_inhalt("\\inputencoding{latin1}\nGr\x94\xE1" "e\n");
+    EXPECT_EQ(ww::kodierung_bestimmen(ww::datei_untersuchen(datei, true), std::nullopt), Dateikodierung::latin1);
+    std::fclose(datei);
 }
 
 TEST_F(Kodierung, Declarations) {
     struct Fall {
         const char* zeile;
         std::optional<Dateikodierung> erwartet;
+        bool nur_umschaltung = false;
     };
     const std::vector<Fall> faelle = {
         {"\\usepackage[latin1]{inputenc}", Dateikodierung::latin1},
@@ -132,10 +145,12 @@ TEST_F(Kodierung, Declarations) {
         {"50\\% \\usepackage[latin1]{inputenc}", Dateikodierung::latin1},
         {"\\usepackage[latin1{inputenc}", std::nullopt},
         {"\\inputenc", std::nullopt},
+        {"\\usepackage[latin1]{inputenc}", std::nullopt, true},
+        {"\\inputencoding{latin9}", Dateikodierung::latin9, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
-        EXPECT_EQ(ww::erklaerung_finden(f.zeile), f.erwartet);
+        EXPECT_EQ(ww::erklaerung_finden(f.zeile, f.nur_umschaltung), f.erwartet);
     }
 }
 

@@ -145,15 +145,19 @@ TEST_F(Utf8, LinesAreReadWholeWithZeroBytesAndCharactersAcrossTheByteLimit) {
 }
 
 TEST_F(Utf8, OnlyASCIIWithoutControlBytesOfTheConversionIsPlain) {
-    // Each byte that matters, at every place of an eight-byte word and in the tail.
+    // Each byte that matters, at every place of texts shorter and longer than
+    // an eight-byte word.
     EXPECT_TRUE(ww::schlicht(""));
     EXPECT_TRUE(ww::schlicht(std::string("\x7F\x1B\x1E\x19\0 plain text, longer than 8", 32)));
     for (const char c : {'\x1A', '\x1F', '\x80', '\xFF', '\xC3'}) {
-        for (std::size_t wo = 0; wo < 21; ++wo) {
-            SCOPED_TRACE(wo);
-            std::string text(21, 'a');
-            text[wo] = c;
-            EXPECT_FALSE(ww::schlicht(text));
+        for (std::size_t laenge = 1; laenge <= 21; ++laenge) {
+            EXPECT_TRUE(ww::schlicht(std::string(laenge, 'a')));
+            for (std::size_t wo = 0; wo < laenge; ++wo) {
+                SCOPED_TRACE(std::to_string(laenge) + " bytes, at " + std::to_string(wo));
+                std::string text(laenge, 'a');
+                text[wo] = c;
+                EXPECT_FALSE(ww::schlicht(text));
+            }
         }
     }
 }
