@@ -21,10 +21,6 @@ namespace ww {
 
 namespace {
 
-constexpr unsigned char mehrform_ende = 0xA6;
-constexpr unsigned char erste_klasse = 0xEC;  // ending list 18
-constexpr unsigned char letzte_klasse = 0xFE;  // ending list 0
-
 // Whether the form is near enough to the unknown text u: an edit
 // distance of at most t, both words read from their ends.
 bool nah_genug(std::string_view u, std::string_view form, int t) {
@@ -71,11 +67,9 @@ bool anbieten(Abschnitt& abschnitt, const std::string& form) {
 // 1, or within 2 when none came within 1. A class byte that selects no
 // list, or a list that was never filled (no closing "*"), offers nothing.
 void erweitern(Abschnitt& abschnitt, const std::string& basis, unsigned char klasse) {
-    if (klasse < erste_klasse || klasse > letzte_klasse) return;
+    const int ende = endungsanzahl(klasse);
+    if (ende < 0) return;
     const auto& liste = hilfstabellen.endungsliste[254 - klasse];
-    int ende = 0;
-    while (ende < maxendungen && liste[ende][0] != '*') ++ende;
-    if (ende == maxendungen) return;
     for (int schwelle = 1; schwelle <= 2; ++schwelle) {
         bool angeboten = false;
         for (int i = 0; i < ende; ++i) {

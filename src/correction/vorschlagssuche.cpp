@@ -30,10 +30,6 @@ namespace ww {
 
 namespace {
 
-constexpr unsigned char mehrform_ende = 0xA6;
-constexpr unsigned char erste_klasse = 0xEC;
-constexpr unsigned char letzte_klasse = 0xFE;
-
 // Forms of this many bytes or more do not fit a row of the proposal buffer.
 constexpr std::size_t laengste_form = vorschlagbreite - 1;
 
@@ -304,7 +300,7 @@ Art art_von(std::string_view eintrag, bool nur_einfach) {
     const auto letztes = static_cast<unsigned char>(eintrag.back());
     if (neuisalpha(letztes)) return Art::einfach;
     if (letztes == mehrform_ende) return Art::mehrform;
-    if (letztes >= erste_klasse && letztes <= letzte_klasse) return Art::klasse;
+    if (ist_klassenbyte(letztes)) return Art::klasse;
     return Art::keine;
 }
 
@@ -509,13 +505,11 @@ private:
     }
 
     void formen(std::string_view stamm, std::string_view infix, unsigned char klasse) {
-        if (klasse < erste_klasse || klasse > letzte_klasse) return;
         const std::size_t basis = stamm.size() + infix.size();
         if (basis > laengste_ || basis + endungsbreite - 1 < kuerzeste_) return;
+        const int ende = endungsanzahl(klasse);
+        if (ende < 0) return;
         const auto& liste = hilfstabellen.endungsliste[254 - klasse];
-        int ende = 0;
-        while (ende < maxendungen && liste[ende][0] != '*') ++ende;
-        if (ende == maxendungen) return;
         std::string form;
         for (int i = 0; i < ende; ++i) {
             form.assign(stamm);

@@ -110,6 +110,14 @@ struct Lauftabellen {
 inline constexpr int maxendungslisten = 20;
 inline constexpr int maxendungen = 25;      // slots per list: 24 endings and the "*"
 inline constexpr std::size_t endungsbreite = 6;  // 5 bytes + terminator
+
+// The last byte of an entry that stands for more than one form: an
+// ending-class byte selects ending list 254 - byte, the multi-form byte
+// closes a stem with its variants.
+inline constexpr unsigned char mehrform_ende = 0xA6;
+inline constexpr unsigned char erste_klasse = 0xEC;   // ending list 18
+inline constexpr unsigned char letzte_klasse = 0xFE;  // ending list 0
+inline bool ist_klassenbyte(unsigned char b) { return b >= erste_klasse && b <= letzte_klasse; }
 inline constexpr std::size_t befehlsbreite = 30;  // 29 bytes + terminator
 
 // An index of a table's entries by one byte of each: the entries whose byte
@@ -145,6 +153,17 @@ struct Hilfstabellen {
 extern Listen listen;
 extern Lauftabellen lauftabellen;
 extern Hilfstabellen hilfstabellen;
+
+// The number of endings of the ending list a class byte selects, before
+// its closing "*"; -1 for a byte that selects no list and for a list that
+// was never filled (no "*").
+inline int endungsanzahl(unsigned char klasse) {
+    if (!ist_klassenbyte(klasse)) return -1;
+    const auto& liste = hilfstabellen.endungsliste[254 - klasse];
+    for (int i = 0; i < maxendungen; ++i)
+        if (liste[i][0] == '*') return i;
+    return -1;
+}
 
 // The order of word lists: unsigned bytes, a prefix sorting first.
 // Inline, as the list search compares with it in its innermost loop.

@@ -20,6 +20,7 @@
 #include "platform/ausgabe.hpp"
 #include "platform/dateien.hpp"
 #include "platform/dateirechte.hpp"
+#include "platform/signale.hpp"
 #include "platform/sperre.hpp"
 
 namespace ww {
@@ -31,11 +32,7 @@ namespace {
 constexpr std::size_t maxeintrag = slotbreite - 1;
 
 constexpr unsigned char faltklasse = 0xF6;   // ending class of every infix a fold adds
-constexpr unsigned char mehrform = 0xA6;     // closes a multi-form entry
 constexpr unsigned char erschoepft = 0xFF;   // merge buffer of an exhausted old list
-
-bool klassenbyte(unsigned char c) { return c >= 0xEC && c <= 0xFE; }
-
 
 // Folds a word into a class entry or multi-form entry whose stem it begins
 // with. A fold that would make the entry longer than maxeintrag is not made.
@@ -43,19 +40,19 @@ bool falte(std::string_view wort, std::string& eintrag) {
     if (eintrag.empty()) return false;
     const auto z = static_cast<unsigned char>(eintrag.back());
     std::string neu;
-    if (klassenbyte(z)) {
+    if (ist_klassenbyte(z)) {
         const std::string_view stamm(eintrag.data(), eintrag.size() - 1);
         if (!wort.starts_with(stamm)) return false;
         neu.append(stamm).append(1, ',').append(wort.substr(stamm.size()));
         neu.append(1, static_cast<char>(faltklasse)).append(1, ',');
-        neu.append(1, static_cast<char>(z)).append(1, ',').append(1, static_cast<char>(mehrform));
-    } else if (z == mehrform) {
+        neu.append(1, static_cast<char>(z)).append(1, ',').append(1, static_cast<char>(mehrform_ende));
+    } else if (z == mehrform_ende) {
         const auto komma = eintrag.find(',');
         if (komma == std::string::npos) return false;
         const std::string_view stamm(eintrag.data(), komma);
         if (!wort.starts_with(stamm)) return false;
         neu.assign(eintrag, 0, eintrag.size() - 1).append(wort.substr(stamm.size()));
-        neu.append(1, static_cast<char>(faltklasse)).append(1, ',').append(1, static_cast<char>(mehrform));
+        neu.append(1, static_cast<char>(faltklasse)).append(1, ',').append(1, static_cast<char>(mehrform_ende));
     } else {
         return false;
     }
@@ -247,6 +244,9 @@ void zurueckschreiben(const Auftrag& a) {
     std::vector<const char*> woerter;
     for (std::size_t i = 0; i < anzahl; ++i) woerter.emplace_back(a.tabelle[i]);
 
+    // A second Ctrl-C waits until the list is written and read back: a
+    // killed writer would leave its unfinished new list beside the list.
+    Signalpause pause;
     // Held until the list is reloaded, so that no other run replaces the
     // list between this run's rename and its reading it back.
     Dateisperre sperre;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/dateien.hpp"
+#include "platform/signale.hpp"
 
 namespace ww {
 
@@ -55,24 +56,6 @@ public:
 
 private:
     int fd_ = -1;
-};
-
-// Termination signals wait while the names are changed one by one: a
-// second Ctrl-C then ends the program before or after, never between.
-class Signalpause {
-public:
-    Signalpause() {
-        sigset_t menge;
-        sigemptyset(&menge);
-        for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&menge, s);
-        sigprocmask(SIG_BLOCK, &menge, &vorher_);
-    }
-    ~Signalpause() { sigprocmask(SIG_SETMASK, &vorher_, nullptr); }
-    Signalpause(const Signalpause&) = delete;
-    Signalpause& operator=(const Signalpause&) = delete;
-
-private:
-    sigset_t vorher_;
 };
 
 bool gleich(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -127,6 +110,7 @@ bool austauschen(const std::string& quelle, const std::string& ausgabe, Austausc
         if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
     }
     Verzeichnissperre sperre(ausgabe);
+    // A second Ctrl-C ends the program before or after the steps, never between.
     Signalpause pause;
     std::string temp;
     bool verlinkt = false;

@@ -29,6 +29,15 @@ void abbruchsignale_einrichten() {
 
 bool abbruchsignal() { return empfangen != 0; }
 
+Signalpause::Signalpause() {
+    sigset_t menge;
+    sigemptyset(&menge);
+    for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&menge, s);
+    sigprocmask(SIG_BLOCK, &menge, &vorher_);
+}
+
+Signalpause::~Signalpause() { sigprocmask(SIG_SETMASK, &vorher_, nullptr); }
+
 void abbruchsignal_zuruecksetzen() { empfangen = 0; }
 
 }  // namespace ww

@@ -2,6 +2,8 @@
 // quit instead of dying in the middle.
 #pragma once
 
+#include <csignal>
+
 namespace ww {
 
 // Run once at start-up. The first of SIGINT, SIGTERM or SIGHUP is only
@@ -14,6 +16,20 @@ void abbruchsignale_einrichten();
 
 // Whether such a signal has arrived.
 bool abbruchsignal();
+
+// Holds SIGINT, SIGTERM, SIGHUP and SIGQUIT back while it lives: a work
+// that must not be cut in the middle (renaming files one by one, rewriting
+// a list) is done first, then a signal that came meanwhile takes effect.
+class Signalpause {
+public:
+    Signalpause();
+    ~Signalpause();
+    Signalpause(const Signalpause&) = delete;
+    Signalpause& operator=(const Signalpause&) = delete;
+
+private:
+    sigset_t vorher_;
+};
 
 // Forgets an arrived signal (for tests that run several runs in one process).
 void abbruchsignal_zuruecksetzen();

@@ -20,12 +20,6 @@ namespace ww {
 
 namespace {
 
-constexpr unsigned char mehrform_ende = 0xA6;  // closes a multi-form entry
-constexpr unsigned char erste_klasse = 0xEC;   // lowest ending-class byte
-constexpr unsigned char letzte_klasse = 0xFE;  // highest ending-class byte, list 0
-
-bool ist_klassenbyte(unsigned char b) { return b >= erste_klasse && b <= letzte_klasse; }
-
 // Unsigned byte comparison of the first n bytes of a with the word b, a
 // string that is a prefix of the other sorting first.
 int vergleiche_n(const char* a, const char* b, std::size_t n) {

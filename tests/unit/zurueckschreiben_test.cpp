@@ -351,6 +351,19 @@ std::vector<std::string> eintraege(const ww::Wortliste& l) {
     return e;
 }
 
+// Another run wrote words into the list after this one loaded it: the
+// merge takes the list as it is on disk, so they stay, and the reload
+// brings them into this run too.
+TEST_F(Zurueckschreiben, WordsAnotherRunWroteMeanwhileAreKept) {
+    ww::liste_aufbauen(ww::listen.special, "A\nBaum\xF0\n");
+    benutzerliste("benutzer.lst", "A\nBaum\xF0\n", {"Baumhaus", "Zug"});
+    schreibe("benutzer.lst", "A\nBaum,schule\xF6,\xF0,\xA6\nfremd\n");
+    ww::schreibeaufgenommenspecial();
+    EXPECT_EQ(lies("benutzer.lst"), "A\nBaum,schule\xF6,\xF0,haus\xF6,\xA6\nZug\nfremd\n");
+    EXPECT_EQ(eintraege(ww::listen.special),
+              (std::vector<std::string>{"A", "Baum,schule\xF6,\xF0,haus\xF6,\xA6", "Zug", "fremd"}));
+}
+
 TEST_F(Zurueckschreiben, RewrittenListIsReloaded) {
     ww::liste_aufbauen(ww::listen.special, "A\nBaum\xF0\n");
     benutzerliste("benutzer.lst", "A\nBaum\xF0\n", {"Zug", "Baumhaus"});
