@@ -54,6 +54,11 @@ int main(int argc, char** argv) {
     posix_spawn_file_actions_addopen(&umleitungen, STDOUT_FILENO, ausgabe, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&umleitungen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
+    // The output of the previous run is emptied before the clock starts:
+    // giving its blocks back to the file system can take milliseconds, which
+    // would count against a program that writes more output than another.
+    if (std::strcmp(ausgabe, "/dev/null") != 0) truncate(ausgabe, 0);
+
     timespec anfang{}, ende{};
     clock_gettime(CLOCK_MONOTONIC, &anfang);
     pid_t kind = 0;

@@ -15,6 +15,9 @@ bool rechte_uebernehmen(const std::string& vorbild, std::FILE* datei) {
     struct stat info, neu;
     const int fd = fileno(datei);
     if (stat(vorbild.c_str(), &info) != 0 || fstat(fd, &neu) != 0) return false;
+    // Only a regular file takes them: an output that leads to a device
+    // (a link to /dev/null, say) must not change the device.
+    if (!S_ISREG(neu.st_mode)) return true;
     bool ganz = true;
     // Owner and group first: changing them may clear the set-id bits,
     // which the mode then puts back where they belong.

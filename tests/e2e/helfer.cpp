@@ -109,8 +109,10 @@ Arbeitsplatz::Arbeitsplatz() {
 Arbeitsplatz::~Arbeitsplatz() {
     std::error_code fehler;
     // Give back write permission that a test may have taken away.
+    // Links are passed over: the permissions would go to what they lead to
+    // (a test links an output to /dev/full).
     for (auto it = fs::recursive_directory_iterator(pfad_, fehler); it != fs::recursive_directory_iterator(); it.increment(fehler))
-        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, fehler);
+        if (!it->is_symlink(fehler)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, fehler);
     fs::permissions(pfad_, fs::perms::owner_all, fs::perm_options::add, fehler);
     fs::remove_all(pfad_, fehler);
 }

@@ -2,6 +2,8 @@
 // nested file with its ".old" file, the depth limit and the refusals.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -233,7 +235,15 @@ TEST_F(Verschachtelung, NestedOutputThatCannotBeWrittenKeepsItsSource) {
     platz.schreibe("haupt.tex", haupt);
     platz.schreibe("kap1.tex", umlaut);
     fs::create_symlink("/dev/full", fs::path(platz.pfad()) / "kap1.old");
+    // The device keeps its own permissions and owner: only a regular
+    // output file takes those of its source.
+    ASSERT_EQ(chmod((platz.pfad() + "/kap1.tex").c_str(), 0600), 0);
+    struct stat vorher, nachher;
+    ASSERT_EQ(stat("/dev/full", &vorher), 0);
     const e2e::Ergebnis e = pruefe({"/u", "/q"});
+    ASSERT_EQ(stat("/dev/full", &nachher), 0);
+    EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+    EXPECT_EQ(nachher.st_uid, vorher.st_uid);
     EXPECT_EQ(e.code, 2);
     EXPECT_NE(e.fehler.find("kap1.tex is left unchanged"), std::string::npos) << e.fehler;
     EXPECT_EQ(platz.lies("kap1.tex"), umlaut);
