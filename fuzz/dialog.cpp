@@ -74,16 +74,7 @@ std::vector<std::string> argumente(unsigned wahl, bool pruefung) {
 
 void dateien_anlegen() {
     const std::string& v = fuzz::arbeitsverzeichnis();
-    const std::string daten = std::string(WORTWART_QUELLEN) + "/data/";
-    if (mkdir((v + "/listen").c_str(), 0700) != 0) fuzz::befund("mkdir failed");
-    for (const char* stamm : {"wortweng", "wortwart"}) {
-        fuzz::datei_schreiben(v + "/listen/" + stamm + ".lst", fuzz::standardliste_text());
-        fuzz::datei_schreiben(v + "/listen/" + stamm + ".erg", "Extra\nZusatz\n");
-        for (const char* endung : {".end", ".vor"})
-            fuzz::datei_schreiben(v + "/listen/" + stamm + endung, fuzz::datei_lesen(daten + stamm + endung));
-    }
-    for (const char* tabelle : {"wortwart.key", "wortwart.dat"})
-        fuzz::datei_schreiben(v + "/listen/" + tabelle, fuzz::datei_lesen(daten + tabelle));
+    fuzz::listenordner_anlegen();
     fuzz::datei_schreiben(v + "/benutzer.lst", "Kapitel\xFE\nLemma\nSatz,bau\xF6,\xFE,\xA6\n");
     fuzz::datei_schreiben(v + "/text.lst", "Tabelle\xFE\nsentence\xFE\n");
     for (const auto& d : dokumente) fuzz::datei_schreiben(v + "/" + d.name, d.text);
@@ -91,27 +82,7 @@ void dateien_anlegen() {
 
 // One whole run in the work directory with the answers on standard input.
 int lauf(const std::vector<std::string>& args, const std::string& antworten) {
-    const std::string& v = fuzz::arbeitsverzeichnis_leeren();
-    dateien_anlegen();
-    fuzz::datei_schreiben(v + "/antworten", antworten);
-    static const int eigenes_verzeichnis = open(".", O_RDONLY | O_DIRECTORY);
-    static const int eigene_eingabe = dup(0);
-    const int ein = open((v + "/antworten").c_str(), O_RDONLY);
-    if (eigenes_verzeichnis < 0 || eigene_eingabe < 0 || ein < 0 || dup2(ein, 0) < 0 || chdir(v.c_str()) != 0)
-        fuzz::befund("cannot set up the run");
-    close(ein);
-    setenv("SPELLPATH", "listen", 1);
-
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    fuzz::aufraeumen();
-    const auto code = fuzz::ausfuehren([&] { ww::start(static_cast<int>(args.size()), argv.data()); });
-    fuzz::aufraeumen();
-
-    if (fchdir(eigenes_verzeichnis) != 0 || dup2(eigene_eingabe, 0) < 0) fuzz::befund("cannot restore the process");
-    if (!code) fuzz::befund("the run returned");
-    return *code;
+    return fuzz::ganzer_lauf(args, antworten, dateien_anlegen);
 }
 
 // Where the unknown words stand: each word of the check file is looked for

@@ -1,6 +1,7 @@
 #include "gemeinsam.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,11 +13,13 @@
 #include <vector>
 
 #include "driver/ende.hpp"
+#include "driver/start.hpp"
 #include "driver/verschachtelung.hpp"
 #include "driver/kodierung.hpp"
 #include "driver/lauf.hpp"
 #include "driver/zeilenschleife.hpp"
 #include "lists/listen.hpp"
+#include "platform/ausgabe.hpp"
 #include "platform/eingabe.hpp"
 
 #ifndef WORTWART_QUELLEN
@@ -158,6 +161,53 @@ std::string datei_lesen(const std::string& name) {
     std::ostringstream inhalt;
     inhalt << datei.rdbuf();
     return inhalt.str();
+}
+
+void listenordner_anlegen() {
+    const std::string& v = arbeitsverzeichnis();
+    const std::string daten = std::string(WORTWART_QUELLEN) + "/data/";
+    if (mkdir((v + "/listen").c_str(), 0700) != 0) befund("mkdir failed");
+    for (const char* stamm : {"wortweng", "wortwart"}) {
+        datei_schreiben(v + "/listen/" + stamm + ".lst", standardliste_text());
+        datei_schreiben(v + "/listen/" + stamm + ".erg", "Extra\nZusatz\n");
+        for (const char* endung : {".end", ".vor"})
+            datei_schreiben(v + "/listen/" + stamm + endung, datei_lesen(daten + stamm + endung));
+    }
+    for (const char* tabelle : {"wortwart.key", "wortwart.dat"})
+        datei_schreiben(v + "/listen/" + tabelle, datei_lesen(daten + tabelle));
+}
+
+int ganzer_lauf(const std::vector<std::string>& args, const std::string& eingabe,
+                const std::function<void()>& vorbereiten, const std::string& ausgabe) {
+    const std::string& v = arbeitsverzeichnis_leeren();
+    vorbereiten();
+    datei_schreiben(v + "/eingabe", eingabe);
+    static const int eigenes_verzeichnis = open(".", O_RDONLY | O_DIRECTORY);
+    static const int eigene_eingabe = dup(0);
+    const int ein = open((v + "/eingabe").c_str(), O_RDONLY);
+    if (eigenes_verzeichnis < 0 || eigene_eingabe < 0 || ein < 0 || dup2(ein, 0) < 0 || chdir(v.c_str()) != 0)
+        befund("cannot set up the run");
+    close(ein);
+    // The stream forgets what an earlier run left in its buffer or its end flag.
+    std::rewind(stdin);
+    if (!std::freopen(ausgabe.empty() ? "/dev/null" : ausgabe.c_str(), "w", stdout))
+        befund("cannot redirect standard output");
+    setenv("SPELLPATH", "listen", 1);
+
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    aufraeumen();
+    const auto code = ausfuehren([&] { ww::start(static_cast<int>(args.size()), argv.data()); });
+    aufraeumen();
+    // A pipe session silences the messages of a run for the whole process.
+    ww::meldungen_stumm(false);
+    std::fflush(stdout);
+    if (!std::freopen("/dev/null", "w", stdout)) befund("cannot give standard output back");
+    if (fchdir(eigenes_verzeichnis) != 0 || dup2(eigene_eingabe, 0) < 0) befund("cannot restore the process");
+    std::rewind(stdin);
+    if (!code) befund("the run returned");
+    return *code;
 }
 
 void ausgabe_verwerfen() {

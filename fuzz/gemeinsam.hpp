@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fuzz {
 
@@ -64,5 +65,19 @@ void pruefdurchlauf(const std::string& quelle);
 
 // The byte text of the fixed standard list (for seeds and the dialogue run).
 const std::string& standardliste_text();
+
+// The folder "listen" of the work directory, for whole runs: the fixed
+// standard list under both languages' names, a supplement list of two
+// words, and the tables of the data directory.
+void listenordner_anlegen();
+
+// A whole run of the program with the arguments, from start-up to its way
+// out, in the emptied work directory after vorbereiten has laid its files
+// there: current directory and SPELLPATH ("listen") point into it, standard
+// input reads eingabe, standard output goes to the file ausgabe of the work
+// directory (or /dev/null when it is empty). Returns the exit code; the
+// process's directory and standard streams are given back.
+int ganzer_lauf(const std::vector<std::string>& args, const std::string& eingabe,
+                const std::function<void()>& vorbereiten, const std::string& ausgabe = "");
 
 }  // namespace fuzz

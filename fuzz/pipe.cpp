@@ -5,19 +5,13 @@
 // its offset in its line (the client marks and replaces that text).
 //
 // The first byte chooses the options, the rest is what the client sends.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "driver/start.hpp"
 #include "gemeinsam.hpp"
-#include "platform/ausgabe.hpp"
 #include "platform/zeichensatz.hpp"
 
 namespace {
@@ -34,51 +28,8 @@ std::vector<std::string> argumente(unsigned wahl) {
 }
 
 void dateien_anlegen() {
-    const std::string& v = fuzz::arbeitsverzeichnis();
-    const std::string daten = std::string(WORTWART_QUELLEN) + "/data/";
-    if (mkdir((v + "/listen").c_str(), 0700) != 0) fuzz::befund("mkdir failed");
-    for (const char* stamm : {"wortweng", "wortwart"}) {
-        fuzz::datei_schreiben(v + "/listen/" + stamm + ".lst", fuzz::standardliste_text());
-        fuzz::datei_schreiben(v + "/listen/" + stamm + ".erg", "Extra\nZusatz\n");
-        for (const char* endung : {".end", ".vor"})
-            fuzz::datei_schreiben(v + "/listen/" + stamm + endung, fuzz::datei_lesen(daten + stamm + endung));
-    }
-    for (const char* tabelle : {"wortwart.key", "wortwart.dat"})
-        fuzz::datei_schreiben(v + "/listen/" + tabelle, fuzz::datei_lesen(daten + tabelle));
-    fuzz::datei_schreiben(v + "/benutzer.lst", "Kapitel\xFE\nLemma\n");
-}
-
-// One whole session with the lines on standard input; its standard output.
-std::string sitzung(const std::vector<std::string>& args, const std::string& zeilen, int& code) {
-    const std::string& v = fuzz::arbeitsverzeichnis_leeren();
-    dateien_anlegen();
-    fuzz::datei_schreiben(v + "/zeilen", zeilen);
-    static const int eigenes_verzeichnis = open(".", O_RDONLY | O_DIRECTORY);
-    static const int eigene_eingabe = dup(0);
-    const int ein = open((v + "/zeilen").c_str(), O_RDONLY);
-    if (eigenes_verzeichnis < 0 || eigene_eingabe < 0 || ein < 0 || dup2(ein, 0) < 0 || chdir(v.c_str()) != 0)
-        fuzz::befund("cannot set up the session");
-    close(ein);
-    std::rewind(stdin);
-    if (!std::freopen("antworten", "w", stdout)) fuzz::befund("cannot catch standard output");
-    setenv("SPELLPATH", "listen", 1);
-
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    fuzz::aufraeumen();
-    const auto ende = fuzz::ausfuehren([&] { ww::start(static_cast<int>(args.size()), argv.data()); });
-    fuzz::aufraeumen();
-    ww::meldungen_stumm(false);
-    std::fflush(stdout);
-    const std::string antworten = fuzz::datei_lesen(v + "/antworten");
-    if (!std::freopen("/dev/null", "w", stdout)) fuzz::befund("cannot give standard output back");
-
-    if (fchdir(eigenes_verzeichnis) != 0 || dup2(eigene_eingabe, 0) < 0) fuzz::befund("cannot restore the process");
-    std::rewind(stdin);
-    if (!ende) fuzz::befund("the session returned");
-    code = *ende;
-    return antworten;
+    fuzz::listenordner_anlegen();
+    fuzz::datei_schreiben(fuzz::arbeitsverzeichnis() + "/benutzer.lst", "Kapitel\xFE\nLemma\n");
 }
 
 // Whether a line is valid UTF-8 with a character of more than one byte.
@@ -134,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (groesse < 1) return 0;
     const unsigned wahl = daten[0];
     const std::string zeilen(reinterpret_cast<const char*>(daten + 1), groesse - 1);
-    int code = -1;
-    const std::string antworten = sitzung(argumente(wahl), zeilen, code);
+    const int code = fuzz::ganzer_lauf(argumente(wahl), zeilen, dateien_anlegen, "antworten");
+    const std::string antworten = fuzz::datei_lesen(fuzz::arbeitsverzeichnis() + "/antworten");
     fuzz::pruefen(code == 0, "the session ended with code " + std::to_string(code));
     fuzz::pruefen(antworten.rfind(banner, 0) == 0, "the session did not begin with the banner");
 

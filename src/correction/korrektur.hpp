@@ -29,13 +29,15 @@ struct Vorschlag {
 };
 
 // What recognition left behind for an unknown word: where its searches
-// ended in the standard, user and text list, and the unknown first part of
-// a composition (empty for any other report).
+// ended in the standard, user and text list, the unknown first part of a
+// composition (empty for any other report) and the longest known last
+// part it found.
 struct Suchspuren {
     std::int32_t aktpos = 0;
     std::int32_t specialpos = 0;
     std::int32_t specialpos2 = 0;
     std::string rest;
+    std::string letzter_teil;
 };
 
 // The index of every list in use for the proposal search, built at the
@@ -99,8 +101,9 @@ Suchspuren suchspuren();
 // The word is given as written (decoded, before any lowering).
 std::vector<Vorschlag> vorschlaege_sammeln(std::string_view wort, const Suchspuren& spuren = suchspuren());
 // The search over every list alone: at most anzahl further proposals,
-// none of them among schon.
+// none of them among schon. Given the known last part of a composition,
+// the word's first part is corrected in front of it too.
 std::vector<std::string> weitere_vorschlaege(std::string_view wort, const std::vector<Vorschlag>& schon,
-                                             std::size_t anzahl);
+                                             std::size_t anzahl, std::string_view letzter_teil = {});
 
 }  // namespace ww

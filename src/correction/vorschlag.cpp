@@ -143,6 +143,7 @@ Suchspuren suchspuren() {
     s.specialpos = erkennung.specialpos;
     s.specialpos2 = erkennung.specialpos2;
     s.rest.assign(erkennung.Rest, ::strnlen(erkennung.Rest, teilbreite));
+    s.letzter_teil.assign(erkennung.Gefunden[0], ::strnlen(erkennung.Gefunden[0], teilbreite));
     return s;
 }
 
@@ -158,7 +159,8 @@ std::vector<Vorschlag> vorschlaege_sammeln(std::string_view wort, const Suchspur
     if (!dateien.namespecial2.empty())
         umgebung_sammeln({vorschlaege, u, Herkunft::textliste}, listen.special2, spuren.specialpos2, true);
     const std::size_t frei = static_cast<std::size_t>(maxvorschlaege) - vorschlaege.size();
-    for (std::string& form : weitere_vorschlaege(wort, vorschlaege, frei))
+    const std::string_view letzter_teil = spuren.rest.empty() ? std::string_view{} : spuren.letzter_teil;
+    for (std::string& form : weitere_vorschlaege(wort, vorschlaege, frei, letzter_teil))
         vorschlaege.push_back({std::move(form), Herkunft::suche});
     return vorschlaege;
 }

@@ -56,6 +56,7 @@ constexpr int abzug_anfang = 20;           // the first letter differs
 constexpr int abzug_gross = 25;            // a capital the word does not have
 constexpr int abzug_abkuerzung = 50;       // capitals inside the form, the word has none
 constexpr int abzug_kurz = 30;             // a form of two letters
+constexpr int abzug_zusammensetzung = 100; // a corrected first part before a known last part: after the whole words as near
 
 // The letter an umlaut or ß is spelt with, and the letter after it
 // (ae, oe, ue, ss); 0 for every other byte. Lower case only.
@@ -355,13 +356,16 @@ void index_auffrischen() {
 // analysis, as it will when the form is taken as the correction: the
 // form stands in the scanner's word for the lookups in the tables of the
 // run. The word and the recognition state are left as they were.
-bool bekannt(std::string_view form) {
+// A compound is split only where asked, as the scanner would split it.
+bool bekannt(std::string_view form, bool zerlegen = false) {
     if (form.empty() || form.size() >= wortbreite) return false;
     const Scannerzustand wort_vorher = scanner;
     const Erkennungszustand vorher = erkennung;
     std::memcpy(scanner.wort, form.data(), form.size());
     scanner.wort[form.size()] = '\0';
-    erkennung.norekur = -1;
+    erkennung.norekur = zerlegen && (optionen.gtex != aus || optionen.englisch != an) ? 0 : -1;
+    for (auto& zeile : erkennung.Gefunden) zeile[0] = '\0';
+    erkennung.Rest[0] = '\0';
     const bool ja = such(scanner.wort) == 0;
     scanner = wort_vorher;
     erkennung = vorher;
@@ -447,11 +451,36 @@ public:
         }
     }
 
-    // The best forms, at most anzahl, none of them among schon or the word itself.
-    std::vector<std::string> beste(const std::vector<Vorschlag>& schon, std::size_t anzahl) {
+    // A composition whose first part is misspelt: the forms near that part,
+    // each joined with the known last part as the word writes it, and
+    // known as a compound.
+    void zusammensetzung_suchen(std::string_view letzter_teil) {
+        const std::size_t n = wort_.size(), k = letzter_teil.size();
+        if (k < 3 || k + 3 > n || klein(wort_.substr(n - k)) != klein(letzter_teil)) return;
+        Suche kopf(std::string_view(wort_).substr(0, n - k));
+        kopf.listen_durchsuchen();
+        kopf.ordnen();
+        const std::string schwanz = wort_.substr(n - k);
+        std::size_t versucht = 0;
+        for (const Kandidat& c : kopf.gefunden_) {
+            if (versucht >= maxvorschlaege) break;
+            // A first part keeps its case; the form of the list may lack the word's capital.
+            const std::string form = c.form + schwanz;
+            if (form.size() > laengste_form) continue;
+            ++versucht;
+            if (bekannt(form, true)) gefunden_.push_back({form, c.rang + abzug_zusammensetzung, false});
+        }
+    }
+
+    void ordnen() {
         std::stable_sort(gefunden_.begin(), gefunden_.end(), [](const Kandidat& a, const Kandidat& b) {
             return a.rang != b.rang ? a.rang < b.rang : a.form < b.form;
         });
+    }
+
+    // The best forms, at most anzahl, none of them among schon or the word itself.
+    std::vector<std::string> beste(const std::vector<Vorschlag>& schon, std::size_t anzahl) {
+        ordnen();
         std::vector<std::string> ergebnis;
         for (const Kandidat& k : gefunden_) {
             if (ergebnis.size() >= anzahl) break;
@@ -564,12 +593,13 @@ private:
 }  // namespace
 
 std::vector<std::string> weitere_vorschlaege(std::string_view wort, const std::vector<Vorschlag>& schon,
-                                             std::size_t anzahl) {
+                                             std::size_t anzahl, std::string_view letzter_teil) {
     if (anzahl == 0 || wort.empty()) return {};
     index_auffrischen();
     Suche suche(wort);
     suche.listen_durchsuchen();
     suche.getrennt_suchen();
+    if (!letzter_teil.empty()) suche.zusammensetzung_suchen(letzter_teil);
     return suche.beste(schon, anzahl);
 }
 

@@ -71,7 +71,7 @@ const std::string englische_liste =
     "receive\nred\nrise\nrobe\nroom\nrose\ntext\nthe\nwhen\n";
 const std::string deutsche_liste =
     "Bach\nBahn\nBall\nBein\nBeispiel\nBerg\nBett\nBiene\nBild\nBlatt\nDach\nDame\nDank\nDaten\nDecke\nDeich\n"
-    "Dieb\nDing\nDocht\nDogge\nDokument\nDokumente\nDom\nDorf\nDose\nDraht\nMaat\nMahl\nMal\nMauer\nMeer\nMond\n"
+    "Dieb\nDing\nDocht\nDogge\nDokument\nDokumente\nDom\nDorf\nDose\nDraht\nKlasse\nMaat\nMahl\nMal\nMauer\nMeer\nMond\n"
     "Moor\nMord\nMulde\nMumie\nMund\nMuster\nMut\nMutter\nM\x81ller\nPeil\nStand\nStoff\nStorch\nStrand\n"
     "Strategie\nStratege\nStrauch\nStra\xE1" "e\nStrom\nTabelle\nTafel\nTag\nTal\nTank\nTanne\nTante\nTasse\n"
     "Tat\nTau\nTaxi\nTee\nTeich\nText\nder\nmit\nsehr\n";
@@ -97,6 +97,7 @@ TEST(Vorschlaege, TheSearchOffersTheIntendedWordFirst) {
         {false, "Strasse", "Stra\xE1" "e"},  // ss for \xE1
         {false, "Tbaelle", "Tabelle"},
         {false, "Biespeil", "Beispiel"},   // a composition: Peil is known, Bies is not
+        {false, "Dokumnetklasse", "Dokumentklasse"},  // a composition with its first part misspelt
         {false, "derText", "der Text"},
     };
     for (const bool englisch : {true, false}) {

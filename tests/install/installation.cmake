@@ -22,10 +22,7 @@ foreach(datei bin/wortwart bin/wortwart-de bin/wortwart-liste
               share/wortwart/wortwart.lst share/wortwart/wortweng.lst
               share/wortwart/wortwart.lst.abbild share/wortwart/wortweng.lst.abbild share/wortwart/wortwart.key
               share/wortwart/wortwart.dat share/wortwart/wortwart.end share/wortwart/wortweng.end
-              share/wortwart/wortwart.vor share/wortwart/wortweng.vor
-              share/wortwart/british/wortweng.lst share/wortwart/british/wortweng.end
-              share/wortwart/british/wortweng.vor share/wortwart/british/wortwart.key
-              share/wortwart/british/wortwart.dat share/man/man1/wortwart.1
+              share/wortwart/wortwart.vor share/wortwart/wortweng.vor share/man/man1/wortwart.1
               share/man/man1/wortwart-de.1 share/man/man1/wortwart-liste.1)
   if(NOT EXISTS "${ziel}/prefix/${datei}")
     message(FATAL_ERROR "not installed: ${datei}")
@@ -38,14 +35,21 @@ file(COPY "${QUELLEN}/examples/english.tex" "${QUELLEN}/examples/english-chapter
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=SPELLPATH "${ziel}/prefix/bin/wortwart" english /q
   WORKING_DIRECTORY "${ziel}/arbeit" RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE fehler)
 
-# The British list, chosen with SPELLPATH, from the installed data directory
-# and from the build's bin folder; without SPELLPATH ("-") the American
-# list is the default.
+# The British list (built when wbritish-large is installed), chosen with
+# SPELLPATH, from the installed data directory and from the build's bin
+# folder; without SPELLPATH ("-") the American list is the default.
 file(WRITE "${ziel}/arbeit/farbe.tex" "colour color behaviour behavior\n")
-set(faelle
-  "${ziel}/prefix/bin/wortwart|${ziel}/prefix/share/wortwart/british|color,behavior"
-  "${BAUORT}/bin/wortwart|${BAUORT}/bin/british|color,behavior"
-  "${ziel}/prefix/bin/wortwart|-|colour,behaviour")
+set(faelle "${ziel}/prefix/bin/wortwart|-|colour,behaviour")
+if(EXISTS "${BAUORT}/bin/british/wortweng.lst")
+  foreach(datei wortweng.lst wortweng.end wortweng.vor wortwart.key wortwart.dat)
+    if(NOT EXISTS "${ziel}/prefix/share/wortwart/british/${datei}")
+      message(FATAL_ERROR "not installed: share/wortwart/british/${datei}")
+    endif()
+  endforeach()
+  list(APPEND faelle
+    "${ziel}/prefix/bin/wortwart|${ziel}/prefix/share/wortwart/british|color,behavior"
+    "${BAUORT}/bin/wortwart|${BAUORT}/bin/british|color,behavior")
+endif()
 foreach(fall ${faelle})
   string(REPLACE "|" ";" fall "${fall}")
   list(GET fall 0 programm)
