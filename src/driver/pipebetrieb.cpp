@@ -73,10 +73,15 @@ void antwort_printf(const char* format, ...) {
     if (laenge > 0) antwort_schreiben(std::string_view(puffer, std::min<std::size_t>(laenge, sizeof puffer - 1)));
 }
 
-[[noreturn]] void sitzung_beenden(int code) {
+// The words taken up go into their lists: at '#' and at the end of a session.
+void aufgenommene_schreiben() {
     schreibeaufgenommen();
     schreibeaufgenommenspecial();
     schreibeaufgenommenspecial2();
+}
+
+[[noreturn]] void sitzung_beenden(int code) {
+    aufgenommene_schreiben();
     antworten_senden();
     beenden(code);
 }
@@ -116,9 +121,9 @@ void aufnehmen_befehl(std::string_view rest, bool klein) {
     wort_aufnehmen(listen.writebenutzer == an ? 'b' : 's', wort);
 }
 
-void tex_modus(bool an_) {
-    sitzung.tex = an_;
-    optionen.gtex = an_ ? sitzung.gtex : aus;
+void tex_modus(bool ein) {
+    sitzung.tex = ein;
+    optionen.gtex = ein ? sitzung.gtex : aus;
 }
 
 // Carries out a command line; false when the line is text to check.
@@ -133,11 +138,7 @@ bool befehl(std::string_view roh) {
             if (!wort.empty()) ignorieren(wort);
             return true;
         }
-        case '#':
-            schreibeaufgenommen();
-            schreibeaufgenommenspecial();
-            schreibeaufgenommenspecial2();
-            return true;
+        case '#': aufgenommene_schreiben(); return true;
         case '!': sitzung.knapp = true; return true;
         case '%': sitzung.knapp = false; return true;
         case '+': tex_modus(true); return true;

@@ -113,7 +113,7 @@ TEST(MarkupPruefung, OnlyTheRunningTextIsChecked) {
         {"keywords in a row", "\\begin{figure}[htbp] Bildx\n", {"1: Bildx"}},
         {"keyword followed by a letter", "\\x{itemizex} Text\n", {"1: itemizex"}},
         {"environment names are not checked", "\\begin{itemizex} Textt\n\\end{itemizex}\n", {"1: Textt"}},
-        {"keys and values are, other items are", "\\x[widht=3cm, fnial]{Textt}\n", {"1: fnial", "1: Textt"}},
+        {"option keys and values are passed over, other items checked", "\\x[widht=3cm, fnial]{Textt}\n", {"1: fnial", "1: Textt"}},
         {"title of a command without keyword", "\\section{Einleitung}\n", {"1: Einleitung"}},
         {"comment", "vv % ww $ \\xx\nText\n", {"1: vv"}},
         {"following off: the name is a word", "\\input{kapitel}\n", {"1: kapitel"}, {"/i"}},
