@@ -315,11 +315,14 @@ void teil_bauen(Vorschlagsindex::Teil& teil, const Wortliste& liste, bool nur_ei
     teil = Vorschlagsindex::Teil{};
     teil.gebaut = true;
     teil.stand = liste.stand;
-    // Plain forms are placed by their length: counted in a first pass that
-    // reads only the ends of the entries, then filled in, in the list's order.
+    // One pass over the entries in the list's order gathers each plain
+    // form's length and letters; the forms are then sorted into their
+    // places by length, counted first.
     const auto anzahl = static_cast<std::size_t>(std::max(liste.anzahl, 0));
     std::vector<std::uint8_t> laengen(anzahl, 0);  // 0: no plain form of the index
+    std::vector<std::uint32_t> zeichen_von(anzahl, 0);
     teil.beginn.assign(laengste_form + 2, 0);
+    const auto& bit = faecher().bit;
     for (std::int32_t i = 0; i < liste.anzahl; ++i) {
         const std::string_view e(liste.eintrag(i), liste.laenge(i));
         const Art art = art_von(e, nur_einfach);
@@ -327,19 +330,16 @@ void teil_bauen(Vorschlagsindex::Teil& teil, const Wortliste& liste, bool nur_ei
             teil.klassen.push_back({zeichen(stamm_von(e, art)), i});
         } else if (art == Art::einfach && e.size() <= laengste_form) {
             laengen[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(e.size());
+            zeichen_von[static_cast<std::size_t>(i)] = zeichen(e, bit);
             ++teil.beginn[e.size() + 1];
         }
     }
     for (std::size_t n = 1; n < teil.beginn.size(); ++n) teil.beginn[n] += teil.beginn[n - 1];
     teil.eintraege.resize(teil.beginn.back());
     std::vector<std::uint32_t> naechster(teil.beginn.begin(), teil.beginn.end() - 1);
-    const auto& bit = faecher().bit;
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        const std::size_t n = laengen[i];
-        if (n == 0) continue;
-        const auto nummer = static_cast<std::int32_t>(i);
-        teil.eintraege[naechster[n]++] = {zeichen(std::string_view(liste.eintrag(nummer), n), bit), nummer};
-    }
+    for (std::size_t i = 0; i < anzahl; ++i)
+        if (const std::size_t n = laengen[i])
+            teil.eintraege[naechster[n]++] = {zeichen_von[i], static_cast<std::int32_t>(i)};
 }
 
 // The index parts of the lists in use, each built for its list's contents
