@@ -4,14 +4,15 @@
 // swap of two neighbouring letters is one edit) and ranks the nearer ones
 // first, and among equals the likelier slip of the fingers first.
 //
-// Words are compared folded: in lower case, with ä, ö, ü and ß written as
-// ae, oe, ue and ss, so "Mueller" finds "Müller" and "dokument" finds
-// "Dokument". An index, built at the first proposal of a run, keeps every
-// plain form of a list as its entry number and the set of letters it
-// holds, grouped by folded length; a form whose length or letters differ
-// too much is passed over without reading it. Class and multi-form entries
-// are kept by their stems and expanded into their forms when the stem
-// comes close enough.
+// Words are compared in lower case, and ae, oe, ue and ss count as
+// spellings of ä, ö, ü and ß, so "Mueller" finds "Müller" and "dokument"
+// finds "Dokument". An index, built at the first proposal of a run, keeps
+// every plain form of a list as its entry number and the set of letters it
+// holds, grouped by length; a form whose length or letters differ too much
+// is passed over without reading it, and one whose letters occur too
+// differently is passed over before its distance is worked out. Class and
+// multi-form entries are kept by their stems and expanded into their forms
+// when the stem comes close enough.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -30,7 +31,7 @@ namespace ww {
 
 namespace {
 
-// Forms of this many bytes or more do not fit a row of the proposal buffer.
+// The longest form a row of the proposal buffer holds.
 constexpr std::size_t laengste_form = vorschlagbreite - 1;
 
 // The costs of an edit, in hundredths of an edit. A path through the

@@ -220,11 +220,12 @@ TEST_F(Rechte, DocumentGoneOrUnreadableBetweenRuns) {
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.fehler, "Couldn't open the input file doc.tex!\n");
         EXPECT_EQ(platz.lies("doc.old"), "M\x81ller\n");
+        EXPECT_EQ(platz.lies("listen/wortweng.lst"), "list\ntext\n");
+        // Readable again before it is read back, so the test runs as any user.
         if (!f.entfernen) {
+            sperren("doc.tex", 0644);
             EXPECT_EQ(platz.lies("doc.tex"), "M\"uller\n");
         }
-        EXPECT_EQ(platz.lies("listen/wortweng.lst"), "list\ntext\n");
-        if (!f.entfernen) sperren("doc.tex", 0644);
     }
 
     platz.schreibe("haupt.tex", "\\input kap\n");
