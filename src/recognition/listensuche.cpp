@@ -133,6 +133,7 @@ int binaer_suchen(const Wortliste& liste, const char* wort, std::int32_t& mitte)
 constexpr std::size_t gedaechtnis_anfang = 1024;
 constexpr std::size_t gedaechtnis_groesste = std::size_t{1} << 16;
 constexpr std::size_t laengstes_gemerktes = 255;  // the length is kept in one byte
+constexpr std::int32_t kleine_liste = 16;          // searched without the memory
 
 std::uint32_t streuwert(const char* wort, std::size_t n) {
     std::uint32_t h = 2166136261u;  // FNV-1a
@@ -213,6 +214,13 @@ int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte) {
     // depth of the analysis as well: their searches are not remembered.
     if (!liste.nur_einfach && !liste.alle_einfach) {
         const int r = binaer_suchen<false>(liste, wort, mid);
+        if (mitte) *mitte = mid;
+        return r;
+    }
+    // A list of a few entries (a new supplement or user list) is searched
+    // at once: its few probes cost less than finding the word in the memory.
+    if (liste.anzahl <= kleine_liste) {
+        const int r = binaer_suchen<true>(liste, wort, mid);
         if (mitte) *mitte = mid;
         return r;
     }

@@ -170,14 +170,41 @@ TEST_F(Listensuche, RepeatedSearchesGiveTheFirstAnswer) {
 }
 
 TEST_F(Listensuche, ALoadedListForgetsWhatTheOldOneAnswered) {
+    // Enough entries that the answers go through the search memory.
+    std::string mehr;
+    for (int i = 10; i < 40; ++i) mehr += "Zeile" + std::to_string(i) + "\n";
     std::int32_t mitte = -5;
-    EXPECT_NE(suche("Apfel\nBirne\n", "Haus", &mitte), 0);
+    EXPECT_NE(suche("Apfel\nBirne\n" + mehr, "Haus", &mitte), 0);
     EXPECT_NE(ww::listensuche(ww::listen.standard, "Haus", &mitte), 0);
-    ww::liste_aufbauen(ww::listen.standard, "Apfel\nBirne\nHaus\n");
+    ww::liste_aufbauen(ww::listen.standard, "Apfel\nBirne\nHaus\n" + mehr);
     EXPECT_EQ(ww::listensuche(ww::listen.standard, "Haus", &mitte), 0);
     std::int32_t frisch = -5;
-    EXPECT_EQ(suche("Apfel\nBirne\nHaus\n", "Haus", &frisch), 0);
+    EXPECT_EQ(suche("Apfel\nBirne\nHaus\n" + mehr, "Haus", &frisch), 0);
     EXPECT_EQ(mitte, frisch);
+}
+
+TEST_F(Listensuche, ListsOfFewEntriesAnswerAsLargerOnesDo) {
+    // Below and above the size from which the search memory is used, an
+    // entry is found, a word between two entries or a prefix of one is not,
+    // and the second search of a word answers as the first.
+    auto name = [](int i) { return std::string("Wort") + static_cast<char>('a' + i / 13) + static_cast<char>('a' + 2 * (i % 13)); };
+    for (const int n : {1, 2, 15, 16, 17, 18, 40}) {
+        std::string liste;
+        for (int i = 0; i < n; ++i) liste += name(i) + "\n";
+        ww::liste_aufbauen(ww::listen.standard, liste);
+        for (int i = 0; i < n; ++i) {
+            const std::string e = name(i);
+            std::string zwischen = e;
+            ++zwischen.back();
+            for (const auto& [wort, bekannt] : {std::pair{e, true}, {zwischen, false}, {e.substr(0, 5), false}}) {
+                SCOPED_TRACE(std::to_string(n) + " entries, " + wort);
+                std::int32_t erst = -5, dann = -5;
+                EXPECT_EQ(ww::listensuche(ww::listen.standard, wort.c_str(), &erst) == 0, bekannt);
+                EXPECT_EQ(ww::listensuche(ww::listen.standard, wort.c_str(), &dann) == 0, bekannt);
+                EXPECT_EQ(erst, dann);
+            }
+        }
+    }
 }
 
 TEST_F(Listensuche, ClassEntriesAreAskedAfreshEachTime) {
