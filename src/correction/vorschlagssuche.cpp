@@ -57,6 +57,7 @@ constexpr int abzug_anfang = 20;           // the first letter differs
 constexpr int abzug_gross = 25;            // a capital the word does not have
 constexpr int abzug_abkuerzung = 50;       // capitals inside the form, the word has none
 constexpr int abzug_kurz = 30;             // a form of two letters
+constexpr std::size_t hoechstens_zusammensetzungen = 5;
 constexpr int abzug_zusammensetzung = 100; // a corrected first part before a known last part: after the whole words as near
 
 // The letter an umlaut or ß is spelt with, and the letter after it
@@ -315,11 +316,14 @@ void teil_bauen(Vorschlagsindex::Teil& teil, const Wortliste& liste, bool nur_ei
     teil = Vorschlagsindex::Teil{};
     teil.gebaut = true;
     teil.stand = liste.stand;
-    // Plain forms are placed by their length: counted in a first pass that
-    // reads only the ends of the entries, then filled in, in the list's order.
+    // One pass over the entries in the list's order gathers each plain
+    // form's length and letters; the forms are then sorted into their
+    // places by length, counted first.
     const auto anzahl = static_cast<std::size_t>(std::max(liste.anzahl, 0));
     std::vector<std::uint8_t> laengen(anzahl, 0);  // 0: no plain form of the index
+    std::vector<std::uint32_t> zeichen_von(anzahl, 0);
     teil.beginn.assign(laengste_form + 2, 0);
+    const auto& bit = faecher().bit;
     for (std::int32_t i = 0; i < liste.anzahl; ++i) {
         const std::string_view e(liste.eintrag(i), liste.laenge(i));
         const Art art = art_von(e, nur_einfach);
@@ -327,19 +331,16 @@ void teil_bauen(Vorschlagsindex::Teil& teil, const Wortliste& liste, bool nur_ei
             teil.klassen.push_back({zeichen(stamm_von(e, art)), i});
         } else if (art == Art::einfach && e.size() <= laengste_form) {
             laengen[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(e.size());
+            zeichen_von[static_cast<std::size_t>(i)] = zeichen(e, bit);
             ++teil.beginn[e.size() + 1];
         }
     }
     for (std::size_t n = 1; n < teil.beginn.size(); ++n) teil.beginn[n] += teil.beginn[n - 1];
     teil.eintraege.resize(teil.beginn.back());
     std::vector<std::uint32_t> naechster(teil.beginn.begin(), teil.beginn.end() - 1);
-    const auto& bit = faecher().bit;
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        const std::size_t n = laengen[i];
-        if (n == 0) continue;
-        const auto nummer = static_cast<std::int32_t>(i);
-        teil.eintraege[naechster[n]++] = {zeichen(std::string_view(liste.eintrag(nummer), n), bit), nummer};
-    }
+    for (std::size_t i = 0; i < anzahl; ++i)
+        if (const std::size_t n = laengen[i])
+            teil.eintraege[naechster[n]++] = {zeichen_von[i], static_cast<std::int32_t>(i)};
 }
 
 // The index parts of the lists in use, each built for its list's contents
@@ -455,21 +456,26 @@ public:
     // A composition whose first part is misspelt: the forms near that part,
     // each joined with the known last part as the word writes it, and
     // known as a compound.
+    // Parts of fewer than four letters make compounds of nearly anything,
+    // and a few of these proposals are enough beside the whole words.
     void zusammensetzung_suchen(std::string_view letzter_teil) {
         const std::size_t n = wort_.size(), k = letzter_teil.size();
-        if (k < 3 || k + 3 > n || klein(wort_.substr(n - k)) != klein(letzter_teil)) return;
+        if (k < 4 || k + 4 > n || klein(wort_.substr(n - k)) != klein(letzter_teil)) return;
         Suche kopf(std::string_view(wort_).substr(0, n - k));
         kopf.listen_durchsuchen();
         kopf.ordnen();
         const std::string schwanz = wort_.substr(n - k);
-        std::size_t versucht = 0;
+        std::size_t versucht = 0, gefunden = 0;
         for (const Kandidat& c : kopf.gefunden_) {
-            if (versucht >= maxvorschlaege) break;
+            if (versucht >= maxvorschlaege || gefunden >= hoechstens_zusammensetzungen) break;
             // A first part keeps its case; the form of the list may lack the word's capital.
             const std::string form = c.form + schwanz;
             if (form.size() > laengste_form) continue;
             ++versucht;
-            if (bekannt(form, true)) gefunden_.push_back({form, c.rang + abzug_zusammensetzung, false});
+            if (bekannt(form, true)) {
+                gefunden_.push_back({form, c.rang + abzug_zusammensetzung, false});
+                ++gefunden;
+            }
         }
     }
 
