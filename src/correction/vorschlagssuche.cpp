@@ -57,6 +57,7 @@ constexpr int abzug_anfang = 20;           // the first letter differs
 constexpr int abzug_gross = 25;            // a capital the word does not have
 constexpr int abzug_abkuerzung = 50;       // capitals inside the form, the word has none
 constexpr int abzug_kurz = 30;             // a form of two letters
+constexpr std::size_t hoechstens_zusammensetzungen = 5;
 constexpr int abzug_zusammensetzung = 100; // a corrected first part before a known last part: after the whole words as near
 
 // The letter an umlaut or ß is spelt with, and the letter after it
@@ -455,21 +456,26 @@ public:
     // A composition whose first part is misspelt: the forms near that part,
     // each joined with the known last part as the word writes it, and
     // known as a compound.
+    // Parts of fewer than four letters make compounds of nearly anything,
+    // and a few of these proposals are enough beside the whole words.
     void zusammensetzung_suchen(std::string_view letzter_teil) {
         const std::size_t n = wort_.size(), k = letzter_teil.size();
-        if (k < 3 || k + 3 > n || klein(wort_.substr(n - k)) != klein(letzter_teil)) return;
+        if (k < 4 || k + 4 > n || klein(wort_.substr(n - k)) != klein(letzter_teil)) return;
         Suche kopf(std::string_view(wort_).substr(0, n - k));
         kopf.listen_durchsuchen();
         kopf.ordnen();
         const std::string schwanz = wort_.substr(n - k);
-        std::size_t versucht = 0;
+        std::size_t versucht = 0, gefunden = 0;
         for (const Kandidat& c : kopf.gefunden_) {
-            if (versucht >= maxvorschlaege) break;
+            if (versucht >= maxvorschlaege || gefunden >= hoechstens_zusammensetzungen) break;
             // A first part keeps its case; the form of the list may lack the word's capital.
             const std::string form = c.form + schwanz;
             if (form.size() > laengste_form) continue;
             ++versucht;
-            if (bekannt(form, true)) gefunden_.push_back({form, c.rang + abzug_zusammensetzung, false});
+            if (bekannt(form, true)) {
+                gefunden_.push_back({form, c.rang + abzug_zusammensetzung, false});
+                ++gefunden;
+            }
         }
     }
 
