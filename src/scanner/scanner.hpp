@@ -39,7 +39,8 @@ Wortspanne wort_schneiden(const std::string& text, std::size_t pos, bool gtex);
 // following {name} to fertig and moves point past it (true), or leaves
 // everything as it is (false). ungeprueft tells whether the word wort,
 // whose span in text runs from anfang to ende, is a key or a value of a
-// key=value list or the unit of a number.
+// key=value list, the unit of a number or a part of a name joined by
+// ':', '_', '.' or '/' (sec:intro, name.tex).
 bool umgebungsname();
 bool ungeprueft(const std::string& text, std::size_t anfang, std::size_t ende, std::string_view wort);
 

@@ -1,8 +1,9 @@
 // Names and settings that stand in running text but are not prose, so they
 // are passed over instead of being looked up: the environment name after
-// \begin and \end, the keys and values of key=value option lists, and the
-// unit after a number. Most false alarms on real documents were of these
-// kinds, and a typo in them shows in the typeset document anyway (an
+// \begin and \end, the keys and values of key=value option lists, the
+// unit after a number, and the parts of labels, file names and identifiers
+// joined without blanks (sec:intro, name.tex). Most false alarms on real
+// documents were of these kinds, and a typo in them shows in the typeset document anyway (an
 // unknown environment or key stops the run of TeX).
 #include <string>
 #include <string_view>
@@ -22,6 +23,20 @@ bool ist_trenner(char c) {
 }
 
 bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
+
+bool ist_alnum(char c) { return ist_ziffer(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Bytes that join the parts of labels, file names and identifiers:
+// sec:intro, file_name, name.tex, dir/file.
+bool ist_fuge(char c) { return c == ':' || c == '_' || c == '.' || c == '/'; }
+
+// The word is one part of such a name: a joining byte stands between it and
+// a letter or digit, without a blank, on either side. In prose these bytes
+// are followed by a blank or stand after one ("etc.", "Ein-/Ausgabe").
+bool namensteil(const std::string& text, std::size_t anfang, std::size_t ende) {
+    if (anfang >= 2 && ist_fuge(text[anfang - 1]) && ist_alnum(text[anfang - 2])) return true;
+    return ende + 1 < text.size() && ist_fuge(text[ende]) && ist_alnum(text[ende + 1]);
+}
 
 // The units of TeX lengths, written after a number: 12pt, 0.5em, -3cm, 1fill.
 bool ist_einheit(std::string_view wort) {
@@ -55,6 +70,8 @@ bool umgebungsname() {
 bool ungeprueft(const std::string& text, std::size_t anfang, std::size_t ende, std::string_view wort) {
     // A unit right after the digit of a number.
     if (anfang > 0 && ist_ziffer(text[anfang - 1]) && ist_einheit(wort)) return true;
+    // A part of a name such as bas:blk:reg, file_name, name.tex, dir/file.
+    if (namensteil(text, anfang, ende)) return true;
 
     // Key and value stand right beside their equals sign, as option lists
     // write them ("width=3cm", "linkcolor=blue", "colback=red!5!white").

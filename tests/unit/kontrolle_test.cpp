@@ -179,6 +179,27 @@ TEST_F(Kontrolle, OptionsAndUnitsAreNotLookedUp) {
     }
 }
 
+// The parts of labels, file names and identifiers are passed over; a joining
+// byte beside a blank, punctuation or the end of the text joins nothing.
+TEST_F(Kontrolle, PartsOfJoinedNamesAreNotLookedUp) {
+    struct Fall { std::string text; const char* gemeldet; };
+    const Fall faelle[] = {
+        {"bas:blk:reg sec:intro", ""},
+        {"file_name abc_1 dir/sub/file", ""},
+        {"name.tex xyz.Abc", ""},
+        {"opq:3 4.rst", ""},                                // a digit joins too
+        {"oder/sonst Ein-/Ausgabe", "Ein\nAusgabe\n"},   // after a hyphen: prose
+        {"Ende. Neu: etwa, so/ ab /da", "Ende\nNeu\netwa\nso\nab\nda\n"},
+        {"Satzende.", "Satzende\n"},                       // at the end of the text
+        {"Xort.} Yort:~x", "Xort\nYort\n"},                // a brace or tie is no letter
+        {"Xort- Yort,zz", "Xort\nYort\nzz\n"},           // other punctuation joins nothing
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(pruefe(f.text), f.gemeldet);
+    }
+}
+
 TEST_F(Kontrolle, ProposalSettingSurvivesAnUnknownAccent) {
     for (const int vorschlaege : {ww::an, ww::aus}) {
         ww::optionen.vorschlaege = vorschlaege;
