@@ -317,7 +317,8 @@ double indexgroesse() {
     std::size_t bytes = 0;
     for (const auto& t : ww::korrektur.index.teile)
         bytes += t.beginn.capacity() * sizeof(std::uint32_t) +
-                 (t.eintraege.capacity() + t.klassen.capacity()) * sizeof(ww::Vorschlagsindex::Eintrag);
+                 (t.eintraege.capacity() + t.klassen.capacity()) * sizeof(ww::Vorschlagsindex::Eintrag) +
+                 t.laengen.capacity();
     return static_cast<double>(bytes);
 }
 

@@ -53,6 +53,8 @@ struct Vorschlagsindex {
         std::vector<std::uint32_t> beginn;       // plain forms by length: eintraege[beginn[n] .. beginn[n + 1])
         std::vector<Eintrag> eintraege;          // plain forms
         std::vector<Eintrag> klassen;            // class and multi-form entries, by their stems
+        std::vector<std::uint8_t> laengen;       // by entry number: its plain form's length, 0 for none
+        std::vector<bool> zeichen_da;            // by length: the letters of the plain forms gathered
     };
     Teil teile[4];  // standard, supplement, user, text list
 };

@@ -316,22 +316,22 @@ void teil_bauen(Vorschlagsindex::Teil& teil, const Wortliste& liste, bool nur_ei
     teil = Vorschlagsindex::Teil{};
     teil.gebaut = true;
     teil.stand = liste.stand;
-    // One pass over the entries in the list's order gathers each plain
-    // form's length and letters; the forms are then sorted into their
-    // places by length, counted first.
+    // One pass over the entries in the list's order notes each plain
+    // form's length (the list's offsets give it; only an entry's first and
+    // last byte are read, to tell its kind); the forms are then sorted into
+    // their places by length, counted first. Their letters are gathered
+    // later, only for the lengths a word needs (zeichen_sammeln): reading
+    // every byte of a large list was most of the cost of the first proposal.
     const auto anzahl = static_cast<std::size_t>(std::max(liste.anzahl, 0));
-    std::vector<std::uint8_t> laengen(anzahl, 0);  // 0: no plain form of the index
-    std::vector<std::uint32_t> zeichen_von(anzahl, 0);
+    teil.laengen.assign(anzahl, 0);
     teil.beginn.assign(laengste_form + 2, 0);
-    const auto& bit = faecher().bit;
     for (std::int32_t i = 0; i < liste.anzahl; ++i) {
         const std::string_view e(liste.eintrag(i), liste.laenge(i));
         const Art art = art_von(e, nur_einfach);
         if (art == Art::klasse || art == Art::mehrform) {
             teil.klassen.push_back({zeichen(stamm_von(e, art)), i});
         } else if (art == Art::einfach && e.size() <= laengste_form) {
-            laengen[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(e.size());
-            zeichen_von[static_cast<std::size_t>(i)] = zeichen(e, bit);
+            teil.laengen[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(e.size());
             ++teil.beginn[e.size() + 1];
         }
     }
@@ -339,8 +339,28 @@ void teil_bauen(Vorschlagsindex::Teil& teil, const Wortliste& liste, bool nur_ei
     teil.eintraege.resize(teil.beginn.back());
     std::vector<std::uint32_t> naechster(teil.beginn.begin(), teil.beginn.end() - 1);
     for (std::size_t i = 0; i < anzahl; ++i)
-        if (const std::size_t n = laengen[i])
-            teil.eintraege[naechster[n]++] = {zeichen_von[i], static_cast<std::int32_t>(i)};
+        if (const std::size_t n = teil.laengen[i]) teil.eintraege[naechster[n]++] = {0, static_cast<std::int32_t>(i)};
+    teil.zeichen_da.assign(laengste_form + 1, false);
+}
+
+// The letters of the index's forms of the lengths von to bis, gathered
+// once for each length. The forms of one length lie scattered over the
+// list, so they are read in one pass in the list's order, which reads the
+// list's memory front to back as the lengths' places fill up in order.
+void zeichen_sammeln(Vorschlagsindex::Teil& teil, const Wortliste& liste, std::size_t von, std::size_t bis) {
+    std::array<bool, laengste_form + 1> noetig{};
+    bool etwas = false;
+    for (std::size_t n = von; n <= bis; ++n)
+        if (!teil.zeichen_da[n]) noetig[n] = teil.zeichen_da[n] = etwas = true;
+    if (!etwas) return;
+    std::vector<std::uint32_t> naechster(teil.beginn.begin(), teil.beginn.end() - 1);
+    const auto& bit = faecher().bit;
+    for (std::size_t i = 0; i < teil.laengen.size(); ++i) {
+        const std::size_t n = teil.laengen[i];
+        if (n == 0 || !noetig[n]) continue;
+        teil.eintraege[naechster[n]++].zeichen =
+            zeichen(std::string_view(liste.eintrag(static_cast<std::int32_t>(i)), n), bit);
+    }
 }
 
 // The index parts of the lists in use, each built for its list's contents
@@ -500,7 +520,8 @@ public:
     }
 
 private:
-    void teil_durchsuchen(const Vorschlagsindex::Teil& teil, const Wortliste& liste) {
+    void teil_durchsuchen(Vorschlagsindex::Teil& teil, const Wortliste& liste) {
+        zeichen_sammeln(teil, liste, kuerzeste_, laengste_);
         for (std::size_t laenge = kuerzeste_; laenge <= laengste_; ++laenge) {
             for (std::uint32_t k = teil.beginn[laenge]; k < teil.beginn[laenge + 1]; ++k) {
                 const Vorschlagsindex::Eintrag& e = teil.eintraege[k];

@@ -212,4 +212,24 @@ TEST(VorschlaegeSammeln, TheIndexFollowsAListLoadedAgain) {
     EXPECT_EQ(ww::weitere_vorschlaege("Hsus", {}, 1), std::vector<std::string>{"Hsusi"});
 }
 
+// The index gathers the letters of its forms only for the lengths a word
+// needs: later words of a run that need other lengths, some of them
+// gathered already and some not, still find their forms, and a word whose
+// lengths are all gathered finds the same as before.
+TEST(VorschlaegeSammeln, EachWordOfARunFindsFormsOfTheLengthsItNeeds) {
+    ww::alles_zuruecksetzen();
+    ww::liste_aufbauen(ww::listen.standard, "Bau\nHaus\nKlammer\nKlammern\nZ\nZwischenraum\n");
+    const struct {
+        const char* wort;
+        std::vector<std::string> erwartet;
+    } faelle[] = {
+        {"Hsus", {"Haus"}},
+        {"Zwischenruam", {"Zwischenraum"}},
+        {"Klamemr", {"Klammer", "Klammern"}},
+        {"Bsu", {"Bau"}},
+        {"Hsus", {"Haus"}},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(ww::weitere_vorschlaege(f.wort, {}, 2), f.erwartet) << f.wort;
+}
+
 }  // namespace
