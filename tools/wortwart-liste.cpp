@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     std::string ziel;
     bool cp850 = false;
     bool nur_abbild = false;
+    std::string vorbild;  // --no-parts-of
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -84,12 +85,12 @@ int main(int argc, char** argv) {
             cp850 = true;
         } else if (arg == "--compile") {
             nur_abbild = true;
-        } else if (arg == "-o") {
+        } else if (arg == "-o" || arg == "--no-parts-of") {
             if (i + 1 >= argc) {
-                ww::stderr_schreiben(ww::texte::liste_ohne_ziel);
+                ww::stderr_printf(ww::texte::liste_ohne_ziel, argv[i]);
                 return 1;
             }
-            ziel = argv[++i];
+            (arg == "-o" ? ziel : vorbild) = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             ww::stderr_printf(ww::texte::liste_unbekannte_option, argv[i]);
             return 1;
@@ -109,6 +110,17 @@ int main(int argc, char** argv) {
             return 2;
         }
         ww::woerter_sammeln(inhalt, cp850, woerter, statistik);
+    }
+    if (!vorbild.empty()) {
+        std::string inhalt;
+        if (!datei_lesen(vorbild, inhalt)) {
+            ww::stderr_printf(ww::texte::liste_nicht_lesbar, vorbild.c_str());
+            return 2;
+        }
+        std::vector<std::string> ganze;
+        ww::Baustatistik ohne_belang;
+        ww::woerter_sammeln(inhalt, cp850, ganze, ohne_belang);
+        ww::bruchstuecke_entfernen(woerter, ganze);
     }
     ww::woerter_ordnen(woerter);
     if (woerter.empty()) {  // a list file must hold at least one entry

@@ -1,6 +1,7 @@
 #include "lists/listenbau.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "lists/listen.hpp"
 #include "platform/zeichensatz.hpp"
@@ -78,6 +79,34 @@ void woerter_ordnen(std::vector<std::string>& woerter) {
         return sort_function(a.c_str(), b.c_str()) < 0;
     });
     woerter.erase(std::unique(woerter.begin(), woerter.end()), woerter.end());
+}
+
+namespace {
+
+std::string klein(std::string_view wort) {
+    std::string k(wort);
+    for (char& c : k)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return k;
+}
+
+}  // namespace
+
+void bruchstuecke_entfernen(std::vector<std::string>& woerter, const std::vector<std::string>& vorbild) {
+    std::unordered_set<std::string> ganze;
+    std::unordered_set<std::string> teile;
+    for (const auto& w : vorbild) {
+        const std::string k = klein(w);
+        for (std::size_t i = 1; i < k.size(); ++i) {
+            teile.insert(k.substr(0, i));
+            teile.insert(k.substr(i));
+        }
+        ganze.insert(k);
+    }
+    std::erase_if(woerter, [&](const std::string& w) {
+        const std::string k = klein(w);
+        return !ganze.contains(k) && teile.contains(k);
+    });
 }
 
 std::string listentext(const std::vector<std::string>& woerter) {

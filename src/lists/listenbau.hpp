@@ -33,6 +33,14 @@ void woerter_sammeln(std::string_view text, bool cp850, std::vector<std::string>
 // Sorts the words in list order (sort_function) and removes duplicates.
 void woerter_ordnen(std::vector<std::string>& woerter);
 
+// Removes from woerter every word that vorbild does not hold but that is
+// the beginning or the end of a longer word of vorbild, letter case of
+// A to Z aside ("environ" of "environment", "tween" of "between"). Such
+// fragments of a large list are rarely written alone, and as parts of
+// compounds they let misspellings of the longer word pass
+// ("environdent" as environ + dent).
+void bruchstuecke_entfernen(std::vector<std::string>& woerter, const std::vector<std::string>& vorbild);
+
 // The bytes of a list file: one entry per line, LF line ends.
 std::string listentext(const std::vector<std::string>& woerter);
 

@@ -5,7 +5,7 @@
 namespace ww::texte {
 
 const char* const liste_hilfe = TEXT(
-    "Usage: wortwart-liste [--cp850] [-o LIST] [FILE...]\n"
+    "Usage: wortwart-liste [--cp850] [--no-parts-of WORDS] [-o LIST] [FILE...]\n"
     "       wortwart-liste --compile LIST...\n"
     "\n"
     "Builds a word list for WORTWART from word lists with one word per line\n"
@@ -26,12 +26,17 @@ const char* const liste_hilfe = TEXT(
     "            instead of reading the list, as long as the list keeps the\n"
     "            size and modification time the compiled form records\n"
     "  --cp850   the input files are in code page 850, not UTF-8\n"
+    "  --no-parts-of WORDS\n"
+    "            leave out every word that the word list WORDS does not hold\n"
+    "            but that begins or ends a longer word of WORDS (\"environ\"\n"
+    "            of \"environment\"): as a part of a compound such a fragment\n"
+    "            lets misspellings of the longer word pass\n"
     "  --help    show this text\n"
     "\n"
     "Example, a user list from a file of your own words:\n"
     "  wortwart-liste -o meine.lst meine-woerter.txt\n"
     "  wortwart kapitel.tex meine.lst\n",
-    "Aufruf: wortwart-liste [--cp850] [-o LISTE] [DATEI...]\n"
+    "Aufruf: wortwart-liste [--cp850] [--no-parts-of W\x99RTER] [-o LISTE] [DATEI...]\n"
     "        wortwart-liste --compile LISTE...\n"
     "\n"
     "Baut eine Wortliste f\x81r WORTWART aus Wortlisten mit einem Wort je Zeile\n"
@@ -53,6 +58,11 @@ const char* const liste_hilfe = TEXT(
     "            \x81" "bersetzte Form ab, statt die Liste zu lesen, solange die Liste\n"
     "            die Gr\x94\xE1" "e und \x8E" "nderungszeit hat, die darin vermerkt sind\n"
     "  --cp850   die Eingabedateien sind in Codepage 850, nicht UTF-8\n"
+    "  --no-parts-of W\x99RTER\n"
+    "            l\x84sst jedes Wort weg, das die Wortliste W\x99RTER nicht enth\x84lt,\n"
+    "            das aber ein l\x84ngeres Wort aus W\x99RTER beginnt oder beendet\n"
+    "            (\"environ\" aus \"environment\"): als Teil eines zusammengesetzten\n"
+    "            Wortes l\x84sst so ein Bruchst\x81" "ck Fehler im l\x84ngeren Wort durch\n"
     "  --help    zeigt diesen Text\n"
     "\n"
     "Beispiel, eine Benutzerliste aus einer eigenen Wortdatei:\n"
@@ -63,7 +73,7 @@ const char* const liste_unbekannte_option =
     TEXT("wortwart-liste: unknown option '%s' (see --help)\n",
          "wortwart-liste: unbekannte Option '%s' (siehe --help)\n");
 const char* const liste_ohne_ziel =
-    TEXT("wortwart-liste: -o needs a file name\n", "wortwart-liste: -o braucht einen Dateinamen\n");
+    TEXT("wortwart-liste: %s needs a file name\n", "wortwart-liste: %s braucht einen Dateinamen\n");
 const char* const liste_nicht_lesbar =
     TEXT("wortwart-liste: cannot read '%s'\n", "wortwart-liste: '%s' ist nicht lesbar\n");
 const char* const liste_nicht_schreibbar =

@@ -32,6 +32,8 @@ TEST(ListeWerkzeug, FailuresLeaveTheOldListAlone) {
         {"no word in the input", {"-o", "alt.lst", "leer.txt"}, 2},
         {"unknown option", {"-x", "-o", "alt.lst", "a.txt"}, 1},
         {"-o without name", {"a.txt", "-o"}, 1},
+        {"--no-parts-of without name", {"-o", "alt.lst", "a.txt", "--no-parts-of"}, 1},
+        {"--no-parts-of list missing", {"--no-parts-of", "fehlt.txt", "-o", "alt.lst", "a.txt"}, 2},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -44,6 +46,19 @@ TEST(ListeWerkzeug, FailuresLeaveTheOldListAlone) {
         EXPECT_FALSE(e.fehler.empty());
         EXPECT_EQ(platz.lies("alt.lst"), "Haus\n");
     }
+}
+
+// Words of the large list that begin or end a word of the small one are left
+// out; the small list's own words stay, whatever they begin or end.
+TEST(ListeWerkzeug, LeavesOutPartsOfTheWordsOfAnotherList) {
+    e2e::Arbeitsplatz platz;
+    platz.schreibe("klein.txt", "environment\nbetween\nen\nsanserif\nO'Brien\n");
+    platz.schreibe("gross.txt", "environ\ntween\nEnviron\nenvironments\nbetweens\nviron\nserif's\nBrien\nzebra\n");
+    const e2e::Ergebnis e = platz.starte(werkzeug, {"--no-parts-of", "klein.txt", "-o", "neu.lst", "klein.txt", "gross.txt"});
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    // "viron" stands inside "environment", not at its beginning or end;
+    // "Brien" is a word of the small list once it is cut at the apostrophe.
+    EXPECT_EQ(platz.lies("neu.lst"), "Brien\nbetween\nbetweens\nen\nenvironment\nenvironments\nsanserif\nviron\nzebra\n");
 }
 
 TEST(ListeWerkzeug, UnwritableTargetIsReported) {

@@ -63,6 +63,24 @@ TEST(Listenbau, CountsWhatItDrops) {
     EXPECT_EQ(s.zeichensatz, 1u);
 }
 
+TEST(Listenbau, LeavesOutBeginningsAndEndsOfLongerWords) {
+    struct Fall { const char* name; Woerter woerter; Woerter vorbild; Woerter erwartet; };
+    const Fall faelle[] = {
+        {"beginning and end", {"environ", "tween", "zebra"}, {"environment", "between"}, {"zebra"}},
+        {"letter case of A to Z aside", {"Environ", "TWEEN"}, {"environment", "between"}, {}},
+        {"a word of the model stays", {"en", "environment"}, {"en", "environment"}, {"en", "environment"}},
+        {"inside or longer is no fragment", {"viron", "environments"}, {"environment"}, {"viron", "environments"}},
+        {"the whole word is no fragment of itself", {"Haus"}, {"haus"}, {"Haus"}},
+        {"empty model", {"a\x81", "xy"}, {}, {"a\x81", "xy"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Woerter w = f.woerter;
+        ww::bruchstuecke_entfernen(w, f.vorbild);
+        EXPECT_EQ(w, f.erwartet);
+    }
+}
+
 TEST(Listenbau, SortsByUnsignedBytesWithoutDuplicates) {
     Woerter w{"b\x84r", "Zebra", "ab", "\x84rger", "ab", "Zebra", "abc", "bar", "Ab"};
     ww::woerter_ordnen(w);
