@@ -57,6 +57,8 @@ struct Vorschlagsindex {
         std::vector<bool> zeichen_da;            // by length: the letters of the plain forms gathered
     };
     Teil teile[4];  // standard, supplement, user, text list
+    std::string stufen;           // word-frequency tiers: "WORD<TAB>TIER" lines, sorted; empty for none
+    bool stufen_gelesen = false;  // the tiers' file was looked for
 };
 
 struct Korrekturzustand {

@@ -13,9 +13,19 @@
 // differently is passed over before its distance is worked out. Class and
 // multi-form entries are kept by their stems and expanded into their forms
 // when the stem comes close enough.
+//
+// The ranking: fewer edits first; among as many edits the commoner word
+// first, where the lists come with word-frequency tiers (the English ones
+// do: wortweng.stf, built from SCOWL's lists by size, tier 0 the commonest
+// words); then the likelier slip (a letter left out, a swap, a doubled
+// letter, a neighbouring key, a/ä), then a form with the word's capitals
+// and first letter, then a longer form. Without tiers every form is of one
+// tier and the rest of the ranking decides.
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +33,7 @@
 #include "correction/korrektur.hpp"
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
+#include "platform/dateien.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/alphabet.hpp"
 #include "scanner/scanner.hpp"
@@ -57,6 +68,11 @@ constexpr int abzug_anfang = 20;           // the first letter differs
 constexpr int abzug_gross = 25;            // a capital the word does not have
 constexpr int abzug_abkuerzung = 50;       // capitals inside the form, the word has none
 constexpr int abzug_kurz = 30;             // a form of two letters
+// Each tier of word frequency a form lies below the commonest one; a form
+// of the list in no tier counts as rarer than tier 4. Tiers outweigh the
+// kinds of slip, never an edit.
+constexpr int gewicht_stufe = 40;
+constexpr int seltenste_stufe = 5;
 constexpr std::size_t hoechstens_zusammensetzungen = 5;
 constexpr int abzug_zusammensetzung = 100; // a corrected first part before a known last part: after the whole words as near
 
@@ -281,6 +297,53 @@ private:
     bool a_umlaute_ = false;
 };
 
+// The word-frequency tiers beside the English lists, read once at the
+// first proposal of a run: lines "WORD<TAB>TIER" sorted by bytes. A file
+// that is missing or cannot be read leaves no tiers, and proposals are
+// ranked without them.
+void stufen_lesen() {
+    Vorschlagsindex& index = korrektur.index;
+    if (index.stufen_gelesen) return;
+    index.stufen_gelesen = true;
+    if (optionen.englisch != an || dateien.listenverzeichnis.empty()) return;
+    const std::string name = dateien.listenverzeichnis + trenner + "wortweng.stf";
+    std::FILE* datei = std::fopen(name.c_str(), "rb");
+    if (!datei) return;
+    try {
+        char block[65536];
+        std::size_t n;
+        while ((n = std::fread(block, 1, sizeof block, datei)) > 0) index.stufen.append(block, n);
+    } catch (const std::bad_alloc&) {
+        index.stufen.clear();
+    }
+    if (std::ferror(datei)) index.stufen.clear();
+    std::fclose(datei);
+}
+
+// The tier of a form as the list writes it: found by halving the sorted
+// lines. 0 for every form when there are no tiers; a line without a tier
+// or a tier out of range counts as the rarest.
+int stufe_von(std::string_view form) {
+    const std::string& s = korrektur.index.stufen;
+    if (s.empty()) return 0;
+    std::size_t unten = 0, oben = s.size();  // both at the start of a line (or the end)
+    while (unten < oben) {
+        const std::size_t mitte = unten + (oben - unten) / 2;
+        const std::size_t anfang = mitte == 0 ? 0 : s.rfind('\n', mitte - 1) + 1;
+        std::size_t ende = s.find('\n', anfang);
+        if (ende == std::string::npos) ende = s.size();
+        const std::size_t tab = std::min(s.find('\t', anfang), ende);
+        const std::string_view zeilenwort(s.data() + anfang, tab - anfang);
+        if (zeilenwort == form) {
+            const char c = tab + 1 < ende ? s[tab + 1] : '\0';
+            return c >= '0' && c < '0' + seltenste_stufe ? c - '0' : seltenste_stufe;
+        }
+        if (zeilenwort < form) unten = ende + 1;
+        else oben = anfang;
+    }
+    return seltenste_stufe;
+}
+
 // Which list a part of the index belongs to, and whether the list is in use.
 struct Listenteil {
     const Wortliste* liste;
@@ -366,6 +429,7 @@ void zeichen_sammeln(Vorschlagsindex::Teil& teil, const Wortliste& liste, std::s
 // The index parts of the lists in use, each built for its list's contents
 // as they stand now.
 void index_auffrischen() {
+    stufen_lesen();
     const auto teile = listenteile();
     for (std::size_t t = 0; t < teile.size(); ++t) {
         if (!teile[t].in_gebrauch) continue;
@@ -600,7 +664,7 @@ private:
         const auto erstes = static_cast<unsigned char>(vorschlag[0]);
         if (gross(static_cast<unsigned char>(wort_[0])) && neuislow(erstes))
             vorschlag[0] = static_cast<char>(neutoup(erstes));
-        int rang = kosten + gross_abzug(wort_, form);
+        int rang = kosten + gross_abzug(wort_, form) + gewicht_stufe * stufe_von(form);
         if (k[0] != klein_[0]) rang += abzug_anfang;
         if (form.size() <= 2) rang += abzug_kurz;
         gefunden_.push_back({std::move(vorschlag), rang, bestaetigen});

@@ -2,6 +2,8 @@
 // of the input inside them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -155,6 +157,33 @@ TEST(MarkupPruefung, OnlyTheRunningTextIsChecked) {
         EXPECT_EQ(e.fehler, "");
         EXPECT_EQ(unbekannte(e.aus), f.gemeldet) << e.aus;
         EXPECT_EQ(platz.lies("text.tex"), f.text);
+    }
+}
+
+// The shipped command file passes over the names that package documentation
+// marks up as such; a command whose name only begins like one is text.
+TEST(MarkupPruefung, ShippedCommandFilePassesOverMarkedUpNames) {
+    std::ifstream datei(std::string(WORTWART_BINDIR) + "/wortwart.dat", std::ios::binary);
+    if (!datei) GTEST_SKIP() << "wortwart.dat is not beside the programs";
+    const std::string befehle((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    const struct { std::string text; std::vector<std::string> gemeldet; } faelle[] = {
+        {"\\pkg{amsmathx} \\cls{scrartclx} zork\n", {"1: zork"}},
+        {"\\env{flushrightx} \\cs{vphantomx} \\cmd{\\foox} zork\n", {"1: zork"}},
+        {"\\file{namex.tex} \\path{dirx/subx} zork\n", {"1: zork"}},
+        {"\\csx{qq} \\envy{rr} zork\n", {"1: qq", "1: rr", "1: zork"}},
+        {"\\meta{qq} \\marg{rr} zork\n", {"1: qq", "1: rr", "1: zork"}},  // placeholders are prose
+        {"\\pkg qq zork\n", {"1: qq", "1: zork"}},                        // without its brace
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        e2e::Arbeitsplatz platz;
+        auto listen = listen_mit_befehlen(befehle);
+        listen["wortweng.lst"] = "ok\r\n";
+        platz.schreibe_listen(listen);
+        platz.schreibe("text.tex", f.text);
+        const e2e::Ergebnis e = platz.starte(e2e::englisch, {"text", "/q"});
+        EXPECT_EQ(e.code, 0) << e.fehler;
+        EXPECT_EQ(unbekannte(e.aus), f.gemeldet) << e.aus;
     }
 }
 

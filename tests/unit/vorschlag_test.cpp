@@ -232,4 +232,33 @@ TEST(VorschlaegeSammeln, EachWordOfARunFindsFormsOfTheLengthsItNeeds) {
     for (const auto& f : faelle) EXPECT_EQ(ww::weitere_vorschlaege(f.wort, {}, 2), f.erwartet) << f.wort;
 }
 
+// Word-frequency tiers rank the commoner of two as near forms first; a
+// form in no tier, or on a line whose tier is missing or out of range,
+// counts as the rarest, and without tiers the kind of slip decides (a
+// first letter kept). A last line without a line end is found too.
+TEST(VorschlaegeSammeln, CommonerWordsFirstAmongAsNearForms) {
+    const struct {
+        const char* stufen;
+        const char* erster;
+    } faelle[] = {
+        {"", "Hewn"},
+        {"When\t0\n", "When"},
+        {"Hewn\t3\nWhen\t1\n", "When"},
+        {"Hewn\t1\nWhen\t1\n", "Hewn"},
+        {"Hewn\t\nWhen\t4", "When"},
+        {"Hewn\t9\nWhen\t4\n", "When"},
+        {"Hewn\nWhen\t4\n", "When"},
+        {"\n\n\t\nzzz\t0\n", "Hewn"},
+    };
+    for (const auto& f : faelle) {
+        ww::alles_zuruecksetzen();
+        ww::liste_aufbauen(ww::listen.standard, "Hewn\nWhen\nZ\n");
+        ww::korrektur.index.stufen = f.stufen;
+        ww::korrektur.index.stufen_gelesen = true;
+        const auto v = ww::weitere_vorschlaege("Hwen", {}, 2);
+        ASSERT_EQ(v.size(), 2u) << f.stufen;
+        EXPECT_EQ(v[0], f.erster) << f.stufen;
+    }
+}
+
 }  // namespace
