@@ -44,6 +44,10 @@ struct Suchspuren {
 // first proposal of a run; each part is rebuilt when its list changes.
 struct Vorschlagsindex {
     struct Eintrag {
+        // Left unset: the places of one length are filled when a word first
+        // needs forms of that length, and the memory of the others is never touched.
+        Eintrag() {}
+        Eintrag(std::uint32_t z, std::int32_t n) : zeichen(z), nummer(n) {}
         std::uint32_t zeichen;  // one bit per letter the form holds
         std::int32_t nummer;    // entry number in its list
     };

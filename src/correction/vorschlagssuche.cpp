@@ -382,14 +382,26 @@ void teil_bauen(Vorschlagsindex::Teil& teil, const Wortliste& liste, bool nur_ei
     // One pass over the entries in the list's order notes each plain
     // form's length (the list's offsets give it; only an entry's first and
     // last byte are read, to tell its kind); the forms are then sorted into
-    // their places by length, counted first. Their letters are gathered
-    // later, only for the lengths a word needs (zeichen_sammeln): reading
-    // every byte of a large list was most of the cost of the first proposal.
+    // their places by length, counted first. The places of a length are
+    // filled later, with their letters, only for the lengths a word needs
+    // (zeichen_sammeln): reading every byte of a large list was most of the
+    // cost of the first proposal, and sorting every form into its place
+    // most of the rest.
     const auto anzahl = static_cast<std::size_t>(std::max(liste.anzahl, 0));
     teil.laengen.assign(anzahl, 0);
     teil.beginn.assign(laengste_form + 2, 0);
+    // The list's buffer and offsets fetched once: the lengths stored below
+    // are bytes, which the compiler must assume may change anything.
+    const char* text = liste.text();
+    const std::int32_t* offsets = liste.offsets();
+    const std::size_t textende = liste.textgroesse() - 1;
     for (std::int32_t i = 0; i < liste.anzahl; ++i) {
-        const std::string_view e(liste.eintrag(i), liste.laenge(i));
+        // An entry ends at the zero bytes before the next one (or before the
+        // buffer's closing zero), as Wortliste::laenge finds.
+        const auto anfang = static_cast<std::size_t>(offsets[i]);
+        std::size_t ende = i + 1 < liste.anzahl ? static_cast<std::size_t>(offsets[i + 1]) : textende;
+        while (ende > anfang && text[ende - 1] == '\0') --ende;
+        const std::string_view e(text + anfang, ende - anfang);
         const Art art = art_von(e, nur_einfach);
         if (art == Art::klasse || art == Art::mehrform) {
             teil.klassen.push_back({zeichen(stamm_von(e, art)), i});
@@ -400,16 +412,14 @@ void teil_bauen(Vorschlagsindex::Teil& teil, const Wortliste& liste, bool nur_ei
     }
     for (std::size_t n = 1; n < teil.beginn.size(); ++n) teil.beginn[n] += teil.beginn[n - 1];
     teil.eintraege.resize(teil.beginn.back());
-    std::vector<std::uint32_t> naechster(teil.beginn.begin(), teil.beginn.end() - 1);
-    for (std::size_t i = 0; i < anzahl; ++i)
-        if (const std::size_t n = teil.laengen[i]) teil.eintraege[naechster[n]++] = {0, static_cast<std::int32_t>(i)};
     teil.zeichen_da.assign(laengste_form + 1, false);
 }
 
-// The letters of the index's forms of the lengths von to bis, gathered
-// once for each length. The forms of one length lie scattered over the
-// list, so they are read in one pass in the list's order, which reads the
-// list's memory front to back as the lengths' places fill up in order.
+// The index's forms of the lengths von to bis with their letters, put into
+// their places once for each length. The forms of one length lie scattered
+// over the list, so they are read in one pass in the list's order, which
+// reads the list's memory front to back as the lengths' places fill up in
+// order.
 void zeichen_sammeln(Vorschlagsindex::Teil& teil, const Wortliste& liste, std::size_t von, std::size_t bis) {
     std::array<bool, laengste_form + 1> noetig{};
     bool etwas = false;
@@ -421,8 +431,8 @@ void zeichen_sammeln(Vorschlagsindex::Teil& teil, const Wortliste& liste, std::s
     for (std::size_t i = 0; i < teil.laengen.size(); ++i) {
         const std::size_t n = teil.laengen[i];
         if (n == 0 || !noetig[n]) continue;
-        teil.eintraege[naechster[n]++].zeichen =
-            zeichen(std::string_view(liste.eintrag(static_cast<std::int32_t>(i)), n), bit);
+        const auto nummer = static_cast<std::int32_t>(i);
+        teil.eintraege[naechster[n]++] = {zeichen(std::string_view(liste.eintrag(nummer), n), bit), nummer};
     }
 }
 
