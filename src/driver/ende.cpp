@@ -20,6 +20,12 @@ namespace ww {
 
 Endezustand endezustand;
 
+void aufgenommene_zurueckschreiben() {
+    schreibeaufgenommen();
+    schreibeaufgenommenspecial();
+    schreibeaufgenommenspecial2();
+}
+
 namespace {
 
 
@@ -28,9 +34,7 @@ Beender ersatz = nullptr;
 void aufgenommene_schreiben() {
     if (endezustand.aufgenommene_geschrieben) return;
     endezustand.aufgenommene_geschrieben = true;
-    schreibeaufgenommen();
-    schreibeaufgenommenspecial();
-    schreibeaufgenommenspecial2();
+    aufgenommene_zurueckschreiben();
 }
 
 void schliessen(std::FILE*& datei) {

@@ -61,6 +61,11 @@ using Beender = void (*)(int code);
 void beender_setzen(Beender beender);
 [[noreturn]] void beenden(int code);
 
+// The words taken up go into their lists (the standard or supplement list,
+// the user and the text list). The end of a run does it once; a pipe
+// session at every '#' and at its end.
+void aufgenommene_zurueckschreiben();
+
 // The state of the ways out. The writers of taken-up words may end the run
 // themselves and so reach the error exit; the words are then merged once only.
 struct Endezustand {

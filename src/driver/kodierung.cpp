@@ -6,6 +6,7 @@
 
 #include "platform/ausgabe.hpp"
 #include "platform/zeichensatz.hpp"
+#include "scanner/alphabet.hpp"
 
 namespace ww {
 
@@ -190,12 +191,6 @@ struct Pruefer {
     bool utf8() const { return mehrbyte && !kaputt && offen == 0; }
 };
 
-bool gueltiges_utf8(std::string_view text) {
-    Pruefer p;
-    for (const unsigned char c : text) p.byte(c);
-    return p.utf8();
-}
-
 // A text of the current file's linein or lastline as the file holds it
 // (als_utf8 off) or in UTF-8 for a terminal; erstes is the index of the
 // first placeholder's original. A UTF-8 line is always given in UTF-8.
@@ -237,8 +232,6 @@ std::size_t ascii_ende(const char* text, std::size_t i, std::size_t n) {
     while (i < n && static_cast<unsigned char>(text[i]) < 0x80) ++i;
     return i;
 }
-
-bool ascii_buchstabe(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // ä ö ü Ä Ö Ü ß: 1 for their ISO 8859-1 codes, 2 for their code page 850
 // codes, 0 for every other byte.
@@ -358,6 +351,12 @@ void eintraege(std::string_view liste, F f) {
 }
 
 }  // namespace
+
+bool gueltiges_utf8(std::string_view text) {
+    Pruefer p;
+    for (const unsigned char c : text) p.byte(c);
+    return p.utf8();
+}
 
 std::optional<Dateikodierung> erklaerung_finden(std::string_view zeile, bool nur_umschaltung) {
     // A comment runs from a percent sign that no backslash escapes.

@@ -99,6 +99,8 @@ struct Dateibefund {
 // only \inputencoding declares: a \usepackage line there is an example.
 Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf = false);
 bool ist_utf8_datei(std::FILE* datei);
+// Whether a text is valid UTF-8 and holds a character of more than one byte.
+bool gueltiges_utf8(std::string_view text);
 // The encoding a declaration in a line names: \usepackage[...]{inputenc}
 // (or \RequirePackage) with its last option that names an encoding, or
 // \inputencoding{...}; with nur_umschaltung only the latter. A comment does

@@ -43,19 +43,6 @@ bool in(std::string_view name, const auto& namen) {
     return false;
 }
 
-// Whether a line is valid UTF-8 and holds a character of more than one byte.
-bool ist_utf8(std::string_view roh) {
-    bool mehrbyte = false;
-    for (std::size_t pos = 0; pos < roh.size();) {
-        char32_t zeichen;
-        const std::size_t laenge = utf8_dekodieren(roh, pos, zeichen);
-        if (laenge == 0) return false;
-        mehrbyte = mehrbyte || laenge > 1;
-        pos += laenge;
-    }
-    return mehrbyte;
-}
-
 // A character of a line in code page 850; the placeholder for one that code
 // page 850 lacks (it is neither a letter nor markup, so it separates words).
 char als_cp850(char32_t zeichen) {
@@ -73,15 +60,8 @@ void antwort_printf(const char* format, ...) {
     if (laenge > 0) antwort_schreiben(std::string_view(puffer, std::min<std::size_t>(laenge, sizeof puffer - 1)));
 }
 
-// The words taken up go into their lists: at '#' and at the end of a session.
-void aufgenommene_schreiben() {
-    schreibeaufgenommen();
-    schreibeaufgenommenspecial();
-    schreibeaufgenommenspecial2();
-}
-
 [[noreturn]] void sitzung_beenden(int code) {
-    aufgenommene_schreiben();
+    aufgenommene_zurueckschreiben();
     antworten_senden();
     beenden(code);
 }
@@ -138,7 +118,7 @@ bool befehl(std::string_view roh) {
             if (!wort.empty()) ignorieren(wort);
             return true;
         }
-        case '#': aufgenommene_schreiben(); return true;
+        case '#': aufgenommene_zurueckschreiben(); return true;
         case '!': sitzung.knapp = true; return true;
         case '%': sitzung.knapp = false; return true;
         case '+': tex_modus(true); return true;
@@ -250,7 +230,7 @@ std::vector<std::string> vorschlaege_holen(Befund befund) {
 }  // namespace
 
 std::string zeile_dekodieren(std::string_view roh, Zeichensatz& zeichensatz, std::vector<std::size_t>& zeichen) {
-    zeichensatz = sitzung.utf8_verlangt || ist_utf8(roh) ? Zeichensatz::utf8 : sitzung.vorgabe;
+    zeichensatz = sitzung.utf8_verlangt || gueltiges_utf8(roh) ? Zeichensatz::utf8 : sitzung.vorgabe;
     std::string text;
     text.reserve(roh.size());
     zeichen.clear();
@@ -315,7 +295,7 @@ void pipe_melden(const Meldung& m) {
 
     std::string antwort;
     int anzahl = 0;
-    if (optionen.vorschlaege == an && m.befund != Befund::unbekanntes_symbol) {
+    if (optionen.vorschlaege == an) {
         std::string kodiert;
         for (const std::string& v : vorschlaege_holen(m.befund)) {
             // A proposal that the line's encoding cannot hold, or that would

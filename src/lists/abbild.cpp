@@ -183,6 +183,10 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     return true;
 }
 
+namespace {
+
+// The bytes of the compiled form of a loaded list; empty when the list was
+// not loaded whole from a regular file.
 std::string abbild_bytes(const Wortliste& liste) {
     const std::size_t textgroesse = liste.textgroesse();
     if (!liste.quelle.gueltig || liste.anzahl <= 0 || textgroesse != liste.quelle.groesse + 1) return {};
@@ -210,6 +214,8 @@ std::string abbild_bytes(const Wortliste& liste) {
     std::memcpy(ziel, &k, sizeof k);
     return bytes;
 }
+
+}  // namespace
 
 bool abbild_schreiben(const std::string& listenname, const Wortliste& liste) {
     const std::string bytes = abbild_bytes(liste);

@@ -203,9 +203,8 @@ std::string abbildname(const std::string& listenname);
 // recorded, both checksums right, the format this program writes, and a
 // shape every lookup can rely on. False (nothing changed) otherwise.
 bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& liste);
-// The bytes of the compiled form of a loaded list (empty when the list was
-// not loaded whole from a regular file), and writing them beside the list.
-std::string abbild_bytes(const Wortliste& liste);
+// Writes the compiled form of a loaded list beside it (false, and nothing
+// written, when the list was not loaded whole from a regular file).
 bool abbild_schreiben(const std::string& listenname, const Wortliste& liste);
 // After the program has rewritten and reloaded a list: a compiled form
 // beside it is written anew, or removed when that fails. Where there was

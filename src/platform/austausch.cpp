@@ -13,6 +13,7 @@
 
 #include "platform/dateien.hpp"
 #include "platform/signale.hpp"
+#include "platform/sperre.hpp"
 
 namespace ww {
 
@@ -37,26 +38,14 @@ std::string zufallsname(const std::string& ausgabe) {
 
 // The directory of the exchange is locked while the non-atomic steps run
 // and while a later run looks for their leftovers, so that the two never
-// meet.
-class Verzeichnissperre {
-public:
-    explicit Verzeichnissperre(const std::string& name) {
-        const std::string v = verzeichnisteil(name);
-        fd_ = open(v.empty() ? "." : v.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ >= 0) {
-            while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-    ~Verzeichnissperre() {
-        if (fd_ >= 0) close(fd_);
-    }
-    Verzeichnissperre(const Verzeichnissperre&) = delete;
-    Verzeichnissperre& operator=(const Verzeichnissperre&) = delete;
-
-private:
-    int fd_ = -1;
-};
+// meet. Without the lock (the directory cannot be opened) the steps run
+// all the same.
+Dateisperre verzeichnis_sperren(const std::string& name) {
+    const std::string v = verzeichnisteil(name);
+    Dateisperre sperre;
+    sperre.warten(v.empty() ? "." : v);
+    return sperre;
+}
 
 bool gleich(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -109,7 +98,7 @@ bool austauschen(const std::string& quelle, const std::string& ausgabe, Austausc
         if (renameat2(AT_FDCWD, quelle.c_str(), AT_FDCWD, ausgabe.c_str(), RENAME_EXCHANGE) == 0) return true;
         if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
     }
-    Verzeichnissperre sperre(ausgabe);
+    const Dateisperre sperre = verzeichnis_sperren(ausgabe);
     // A second Ctrl-C ends the program before or after the steps, never between.
     Signalpause pause;
     std::string temp;
@@ -143,7 +132,7 @@ void austausch_nachholen(const std::string& quelle, const std::string& ausgabe,
         closedir(d);
     }
     if (reste.empty()) return;
-    Verzeichnissperre sperre(ausgabe);
+    const Dateisperre sperre = verzeichnis_sperren(ausgabe);
     for (const auto& temp : reste) {
         struct stat t, q, a;
         if (lstat(temp.c_str(), &t) != 0 || !S_ISREG(t.st_mode)) continue;

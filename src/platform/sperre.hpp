@@ -25,7 +25,6 @@ public:
     // The same without waiting: besetzt when another run holds the lock.
     Ergebnis versuchen(const std::string& name);
 
-    bool gehalten() const { return fd_ >= 0; }
     void freigeben();
 
 private:

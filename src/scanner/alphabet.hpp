@@ -24,4 +24,8 @@ inline int neuislow(unsigned char c) { return buchstabentabellen.klein[c] ? -1 :
 inline unsigned char neutolow(unsigned char c) { return buchstabentabellen.nach_klein[c]; }
 inline unsigned char neutoup(unsigned char c) { return buchstabentabellen.nach_gross[c]; }
 
+// Command names, keyword boundaries and declarations know only the 52
+// ASCII letters; every byte from 0x80 up is a non-letter there.
+inline bool ascii_buchstabe(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 }  // namespace ww

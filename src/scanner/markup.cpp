@@ -15,17 +15,12 @@
 #include "driver/verschachtelung.hpp"
 #include "driver/zeilenschleife.hpp"
 #include "lists/listen.hpp"
+#include "scanner/alphabet.hpp"
 #include "scanner/scanner.hpp"
 
 namespace ww {
 
 namespace {
-
-// Command names and keyword boundaries know only the 52 ASCII letters;
-// every byte from 0x80 up is a non-letter here.
-bool ascii_buchstabe(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 // Whether the byte at position is a letter; the end of the line is not.
 bool buchstabe_an(const std::string& zeile, std::size_t position) {
@@ -77,7 +72,7 @@ struct Bereich {
 // brace, is TeX text.
 Bereich befehlsbereich(std::string_view start, std::string_view schluss) {
     if (schluss == "}" && !start.empty() && start.back() == '{') return {schluss, Bereichsart::klammer};
-    if (schluss == "\n" || (schluss.size() == 1 && schluss != "}")) return {schluss, Bereichsart::woertlich};
+    if (schluss.size() == 1 && schluss != "}") return {schluss, Bereichsart::woertlich};
     return {schluss, Bereichsart::tex};
 }
 
@@ -132,7 +127,7 @@ std::size_t schluss_suchen(const Bereich& bereich, const std::string& zeile, std
 // which says where the region opened; a region that ends with its line is
 // closed by the end of the line of the file.
 void bereich_bis(const Bereich& bereich) {
-    const std::string datei = dateien.Name_eingabe;
+    const std::string& datei = dateien.Name_eingabe;
     const std::int32_t anfangszeile = zeilen.zeile;
     int tiefe = 1;
     for (;;) {

@@ -19,8 +19,6 @@ namespace {
 
 bool leer(unsigned char c) { return c == ' ' || c == '\t'; }
 
-bool ascii_buchstabe(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Bytes that a word or a command can go on across: letters, the backslash,
 // the quote of the German notations and the braces inside words.
 bool wortnah(unsigned char c) {
