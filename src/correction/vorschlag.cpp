@@ -80,24 +80,10 @@ void erweitern(Abschnitt& abschnitt, const std::string& basis, unsigned char kla
     }
 }
 
-// Stem, then variants (infix + class byte) separated by commas, closed
-// by a comma and the multi-form byte.
 void mehrform_erweitern(Abschnitt& abschnitt, std::string_view eintrag) {
-    const std::size_t komma = eintrag.find(',');
-    if (komma == std::string_view::npos) return;
-    const std::string stamm(eintrag.substr(0, komma));
-    std::size_t anfang = komma + 1;
-    while (eintrag.size() - anfang > 1) {
-        std::size_t naechstes = eintrag.find(',', anfang);
-        if (naechstes == std::string_view::npos) naechstes = eintrag.size();
-        const std::string_view variante = eintrag.substr(anfang, naechstes - anfang);
-        if (!variante.empty()) {
-            const std::string basis = stamm + std::string(variante.substr(0, variante.size() - 1));
-            erweitern(abschnitt, basis, static_cast<unsigned char>(variante.back()));
-        }
-        if (naechstes >= eintrag.size()) break;
-        anfang = naechstes + 1;
-    }
+    mehrform_varianten(eintrag, [&](std::string_view stamm, std::string_view infix, unsigned char klasse) {
+        erweitern(abschnitt, std::string(stamm) + std::string(infix), klasse);
+    });
 }
 
 void eintrag_anbieten(Abschnitt& abschnitt, std::string_view eintrag, bool leer_ist_einfach) {

@@ -622,17 +622,9 @@ private:
             formen(eintrag.substr(0, eintrag.size() - 1), {}, letztes);
             return;
         }
-        const std::size_t komma = eintrag.find(',');
-        const std::string_view stamm = eintrag.substr(0, komma);
-        std::size_t anfang = komma + 1;
-        while (anfang < eintrag.size() && eintrag.size() - anfang > 1) {
-            std::size_t naechstes = eintrag.find(',', anfang);
-            if (naechstes == std::string_view::npos) naechstes = eintrag.size();
-            const std::string_view variante = eintrag.substr(anfang, naechstes - anfang);
-            if (!variante.empty())
-                formen(stamm, variante.substr(0, variante.size() - 1), static_cast<unsigned char>(variante.back()));
-            anfang = naechstes + 1;
-        }
+        mehrform_varianten(eintrag, [&](std::string_view stamm, std::string_view infix, unsigned char klasse) {
+            formen(stamm, infix, klasse);
+        });
     }
 
     void formen(std::string_view stamm, std::string_view infix, unsigned char klasse) {

@@ -165,6 +165,27 @@ inline int endungsanzahl(unsigned char klasse) {
     return -1;
 }
 
+// The variants of a multi-form entry: a stem, then variants (infix +
+// class byte) separated by commas, closed by a comma and the multi-form
+// byte. Calls f(stem, infix, class byte) for each; an entry without a
+// comma has none.
+template <class F>
+void mehrform_varianten(std::string_view eintrag, F f) {
+    const std::size_t komma = eintrag.find(',');
+    if (komma == std::string_view::npos) return;
+    const std::string_view stamm = eintrag.substr(0, komma);
+    std::size_t anfang = komma + 1;
+    while (eintrag.size() - anfang > 1) {
+        std::size_t naechstes = eintrag.find(',', anfang);
+        if (naechstes == std::string_view::npos) naechstes = eintrag.size();
+        const std::string_view variante = eintrag.substr(anfang, naechstes - anfang);
+        if (!variante.empty())
+            f(stamm, variante.substr(0, variante.size() - 1), static_cast<unsigned char>(variante.back()));
+        if (naechstes >= eintrag.size()) break;
+        anfang = naechstes + 1;
+    }
+}
+
 // The order of word lists: unsigned bytes, a prefix sorting first.
 // Inline, as the list search compares with it in its innermost loop.
 inline int sort_function(const char* a, const char* b) {
