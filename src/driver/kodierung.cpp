@@ -794,14 +794,7 @@ void batchzeile(const char* format, const std::string& name, int zeile, const ch
     if (art == Dateikodierung::utf8) {
         stdout_utf8_printf(bericht(format).c_str(), name.c_str(), zeile, bericht(wort).c_str());
     } else if (einbyte(art) && !stdout_ist_terminal()) {
-        const std::string muster = bericht(format);
-        const std::string w = bericht(wort);
-        const int laenge = std::snprintf(nullptr, 0, muster.c_str(), name.c_str(), zeile, w.c_str());
-        if (laenge <= 0) return;
-        std::string text(static_cast<std::size_t>(laenge) + 1, '\0');
-        std::snprintf(text.data(), text.size(), muster.c_str(), name.c_str(), zeile, w.c_str());
-        text.resize(static_cast<std::size_t>(laenge));
-        stdout_bytes_schreiben(text);
+        stdout_bytes_printf(bericht(format).c_str(), name.c_str(), zeile, bericht(wort).c_str());
     } else {
         stdout_printf(format, name.c_str(), zeile, wort);
     }

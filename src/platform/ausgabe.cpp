@@ -158,6 +158,14 @@ void stdout_bytes_schreiben(std::string_view text) {
     if (!stdout_roh(text)) stdout_kaputt = true;
 }
 
+void stdout_bytes_printf(const char* format, ...) {
+    std::va_list argumente;
+    va_start(argumente, format);
+    const std::string text = formatieren(format, argumente);
+    va_end(argumente);
+    stdout_bytes_schreiben(text);
+}
+
 bool stdout_ist_terminal() { return isatty(fileno(stdout)) != 0; }
 
 void stdout_utf8_printf(const char* format, ...) {

@@ -36,6 +36,7 @@ void stdout_utf8_printf(const char* format, ...) __attribute__((format(printf, 1
 // Text in the bytes of a document (a line of a Latin-1 file on a pipe):
 // written as it is, to a terminal too.
 void stdout_bytes_schreiben(std::string_view text);
+void stdout_bytes_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 bool stdout_ist_terminal();
 // True once a write to standard output has failed (closed stream, broken pipe).
 bool stdout_fehler();
