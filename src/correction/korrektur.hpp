@@ -102,12 +102,19 @@ int sinnvoll(const char* v, int t);
 
 // The recognition state as the search for the last unknown word left it.
 Suchspuren suchspuren();
+// The order of the proposals: the neighbourhood's first, as they have
+// always been, or the likeliest first.
+enum class Reihenfolge : unsigned char { umgebung_zuerst, beste_zuerst };
 // Every proposal for an unknown word, in the order they are offered, at
-// most maxvorschlaege: first those from the neighbourhood of the word in
-// each list in use (standard, user, text list), exactly as they have
-// always been, then those of the search over every list, nearest first.
-// The word is given as written (decoded, before any lowering).
-std::vector<Vorschlag> vorschlaege_sammeln(std::string_view wort, const Suchspuren& spuren = suchspuren());
+// most maxvorschlaege. The neighbourhood's first: those from the
+// neighbourhood of the word in each list in use (standard, user, text
+// list), exactly as they have always been, then those of the search over
+// every list, nearest first. Best first: the search's ranking, with the
+// neighbourhood's forms at their place in it; those the search does not
+// reach (farther off) after them in their order, each once, with the
+// word's capital. The word is given as written (decoded, before any lowering).
+std::vector<Vorschlag> vorschlaege_sammeln(std::string_view wort, const Suchspuren& spuren = suchspuren(),
+                                           Reihenfolge reihenfolge = Reihenfolge::umgebung_zuerst);
 // The search over every list alone: at most anzahl further proposals,
 // none of them among schon. Given the known last part of a composition,
 // the word's first part is corrected in front of it too.

@@ -161,6 +161,69 @@ TEST(Vorschlaege, TheNeighbourhoodComesFirstUnchanged) {
     }
 }
 
+// With /r the dialogue offers its proposals in one line, the likeliest
+// first: the search's ranking, the neighbourhood's forms at their place in
+// it, each form once, with the capital of the word as written.
+TEST(Vorschlaege, BestFirstUnderOptionR) {
+    struct Fall { bool englisch; std::string tippfehler; std::string erwartet; };
+    const Fall faelle[] = {
+        {true, "dcument", "document"},     // a letter dropped
+        {true, "dxocument", "document"},   // a letter too many
+        {true, "odcument", "document"},    // two letters swapped
+        {true, "eocument", "document"},    // a letter replaced
+        {true, "Dcoument", "Document"},    // the capital of the word stays
+        {true, "rbown", "Brown"},          // a capital the list demands stays
+        {true, "recieve", "receive"},
+        {true, "thetext", "the text"},     // a missing blank
+        {false, "Dokumnet", "Dokument"},   // the neighbourhood offers only Dokuments
+        {false, "Tabelel", "Tabelle"},
+        {false, "Muller", "M\x81ller"},    // an umlaut written without its dots
+        {false, "Strasse", "Stra\xE1" "e"},  // ss for \xE1
+        {false, "Biespeil", "Beispiel"},   // a composition: Peil is known, Bies is not
+        {false, "Dokumnetklasse", "Dokumentklasse"},  // a composition with its first part misspelt
+        {false, "derText", "der Text"},
+    };
+    for (const bool englisch : {true, false}) {
+        SCOPED_TRACE(englisch ? "en" : "de");
+        std::string dokument;
+        std::vector<const Fall*> diese;
+        for (const Fall& f : faelle)
+            if (f.englisch == englisch) {
+                dokument += f.tippfehler + "\n";
+                diese.push_back(&f);
+            }
+        Platz p(englisch, englisch ? englische_liste : deutsche_liste);
+        std::vector<std::string> argumente = {"/r"};
+        if (englisch) argumente.push_back("/p");
+        const std::string aus = p.lauf(englisch, dokument, argumente, std::string(4 * diese.size(), '\n'));
+        const auto b = bloecke(aus, englisch);
+        ASSERT_EQ(b.size(), diese.size()) << aus;
+        for (std::size_t i = 0; i < diese.size(); ++i) {
+            SCOPED_TRACE(diese[i]->tippfehler);
+            ASSERT_EQ(b[i].size(), 1u) << aus;
+            ASSERT_FALSE(b[i][0].empty()) << aus;
+            EXPECT_EQ(b[i][0][0], diese[i]->erwartet);
+            for (std::size_t k = 0; k < b[i][0].size(); ++k)
+                for (std::size_t l = k + 1; l < b[i][0].size(); ++l) EXPECT_NE(b[i][0][k], b[i][0][l]);
+        }
+    }
+}
+
+// Under /r the neighbourhood's forms are all offered, the one two edits
+// off after those one edit off, and the letters run on over the one line;
+// a proposal taken by its letter is the one shown under it.
+TEST(Vorschlaege, BestFirstKeepsTheNeighbourhoodsFormsAndTheirLetters) {
+    for (const bool englisch : {true, false}) {
+        SCOPED_TRACE(englisch ? "en" : "de");
+        Platz p(englisch, "abide\nhorse\nhose\nhouse\nhover\nmouse\nsat\nthe\nzebra\n");
+        const std::string aus = p.lauf(englisch, "the hovse sat\n", {"/r"}, "\n");
+        const std::string kopf = englisch ? "Proposals for correction:\n" : "Korrekturvorschl\x84ge:\n";
+        EXPECT_NE(aus.find(kopf + "a) horse, b) hose, c) house, d) hover, e) mouse\n"), std::string::npos) << aus;
+        p.lauf(englisch, "the hovse sat\n", {"/r"}, englisch ? "c\na\n" : "k\na\n");
+        EXPECT_EQ(p.lies("doc.tex"), "the horse sat\n");
+    }
+}
+
 // A proposal taken from the search's line is checked again and logged as
 // the correction, as one taken from the neighbourhood is.
 TEST(Vorschlaege, TakingAProposalOfTheSearch) {
