@@ -7,6 +7,7 @@
 #include "platform/ausgabe.hpp"
 #include "platform/zeichensatz.hpp"
 #include "scanner/alphabet.hpp"
+#include "scanner/scanner.hpp"
 
 namespace ww {
 
@@ -248,6 +249,62 @@ constexpr std::array<unsigned char, 256> umlautklassen = [] {
 // loaded only in the preamble: after \begin{document} (or in a file
 // included there) a \usepackage line is an example in the text, and only
 // \inputencoding counts.
+// Gathers the names of the control words in the pieces of a file: the run
+// of ASCII letters after each backslash that does not stand for itself
+// (\\ is a line break). A name cut by the end of a piece goes on in the
+// next; names longer than a word can be are not kept.
+struct Befehlssammlung {
+    static constexpr std::size_t hoechstens = 64;
+    std::string name;
+    bool im_namen = false;       // the last piece ended inside a name
+    bool nach_backslash = false; // ... or right after a backslash
+    std::set<std::string, std::less<>> namen;
+
+    void fertig() {
+        im_namen = false;
+        if (name.size() >= 2 && name.size() <= hoechstens && !namen.contains(name)) namen.emplace(name);
+        name.clear();
+    }
+    // The letters of the name from i on; false when the piece ends in it.
+    bool buchstaben(std::string_view stueck, std::size_t& i) {
+        while (i < stueck.size() && ascii_buchstabe(static_cast<unsigned char>(stueck[i]))) {
+            if (name.size() <= hoechstens) name += stueck[i];
+            ++i;
+        }
+        if (i == stueck.size()) return false;
+        fertig();
+        return true;
+    }
+    void weiter(std::string_view stueck) {
+        std::size_t i = 0;
+        if (nach_backslash) {
+            nach_backslash = false;
+            if (stueck.empty()) return;
+            if (stueck[0] == '\\') i = 1;
+            else im_namen = true;
+        }
+        if (im_namen && !buchstaben(stueck, i)) return;
+        for (;;) {
+            const void* fund = std::memchr(stueck.data() + i, '\\', stueck.size() - i);
+            if (!fund) return;
+            i = static_cast<std::size_t>(static_cast<const char*>(fund) - stueck.data()) + 1;
+            if (i == stueck.size()) {
+                nach_backslash = true;
+                return;
+            }
+            if (stueck[i] == '\\') {
+                ++i;
+                continue;
+            }
+            im_namen = true;
+            if (!buchstaben(stueck, i)) return;
+        }
+    }
+    void schluss() {
+        if (im_namen) fertig();
+    }
+};
+
 // Where a word first stands between von and bis (bis when nowhere), found
 // by one of its rarer letters: memchr runs over the text far faster than a
 // comparison at every place would.
@@ -393,6 +450,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     if (stelle < 0) return befund;
     Pruefer p;
     Erklaerungssuche suche;
+    Befehlssammlung befehle;
     suche.im_rumpf = im_rumpf;
     suche.fensteranfang = stelle;
     unsigned char vorher = 0;  // the byte before the current one
@@ -402,6 +460,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     std::size_t n;
     while ((n = std::fread(puffer, 1, sizeof puffer, datei)) > 0) {
         suche.weiter(std::string_view(puffer, n), false);
+        befehle.weiter(std::string_view(puffer, n));
         for (std::size_t i = 0; i < n; ++i) {
             const auto c = static_cast<unsigned char>(puffer[i]);
             if (c < 0x80) {
@@ -425,6 +484,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
         }
     }
     suche.weiter({}, true);
+    befehle.schluss();
     const bool lesefehler = std::ferror(datei) != 0;
     std::clearerr(datei);
     // Should the file not go back, it is read on from where it stands: as
@@ -436,6 +496,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     befund.cp850_umlaute = umlaute[2];
     befund.erklaerung = suche.gefunden;
     befund.dokumentbeginn = suche.dokumentbeginn;
+    befund.befehlsnamen = std::move(befehle.namen);
     return befund;
 }
 
@@ -455,7 +516,8 @@ Dateikodierung kodierung_bestimmen(const Dateibefund& befund, std::optional<Date
 }
 
 void kodierung_oeffnen(std::FILE* ein, bool hauptquelle) {
-    const Dateibefund befund = ein ? datei_untersuchen(ein, kodierung.im_rumpf) : Dateibefund{};
+    Dateibefund befund = ein ? datei_untersuchen(ein, kodierung.im_rumpf) : Dateibefund{};
+    scanner.befehlsnamen.merge(befund.befehlsnamen);
     kodierung.eigene_erklaerung = befund.erklaerung;
     if (befund.erklaerung) kodierung.erklaert = befund.erklaerung;
     kodierung.dokumentbeginn = befund.dokumentbeginn;

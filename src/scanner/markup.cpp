@@ -159,13 +159,24 @@ void bereich_bis(const Bereich& bereich) {
     }
 }
 
+// The length of the run of letters at position when it is the name of a
+// control word the documents write (\cs{makebox} beside \makebox), else 0.
+std::size_t befehlsname(const std::string& zeile, std::size_t position) {
+    if (scanner.befehlsnamen.empty()) return 0;
+    std::size_t ende = position;
+    while (buchstabe_an(zeile, ende)) ++ende;
+    const std::string_view name = std::string_view(zeile).substr(position, ende - position);
+    return scanner.befehlsnamen.contains(name) ? name.size() : 0;
+}
+
 // After a control word: passes over the keywords that follow it, each at the
 // next run of letters, starting again with the first keyword after every
 // match. Braces, brackets, blanks and the like may stand between; a
 // character that begins markup of its own (a backslash, a dollar or percent
 // sign, a short verbatim delimiter) may not, or the keyword would swallow it.
 // Only the keywords beginning with that letter can match; the index holds
-// them in the order of the area.
+// them in the order of the area. The name of a control word the documents
+// write counts as a keyword too.
 void schluesselwoerter() {
     if (!schluesselindex_passt()) schluessel_indizieren();
     const std::vector<char>& bereich = hilfstabellen.keybereich;
@@ -176,24 +187,25 @@ void schluesselwoerter() {
         std::size_t buchstabe = zeilen.point;
         while (buchstabe < linein.size() && !buchstabe_an(linein, buchstabe)) {
             if (markup_zeichen(static_cast<unsigned char>(linein[buchstabe]))) return;
+            // A bar with another one after it on the line may open verbatim
+            // text (|\foo|): a keyword scan past it would pair the bars wrongly.
+            if (linein[buchstabe] == '|' && linein.find('|', buchstabe + 1) != std::string::npos) return;
             ++buchstabe;
         }
         if (buchstabe == linein.size()) return;
         const std::size_t abstand = buchstabe - zeilen.point;
 
         const auto erstes = static_cast<unsigned char>(linein[buchstabe]);
-        bool gefunden = false;
-        for (std::uint32_t k = index.beginn[erstes]; k < index.beginn[erstes + 1u]; ++k) {
-            const std::size_t laenge = index.laengen[k];
-            if (steht_an(linein, buchstabe, bereich.data() + index.eintraege[k], laenge) &&
-                !buchstabe_an(linein, buchstabe + laenge)) {
-                zeilen.fertig.append(linein, zeilen.point, abstand + laenge);
-                zeilen.point = buchstabe + laenge;
-                gefunden = true;
-                break;
-            }
+        std::size_t laenge = 0;
+        for (std::uint32_t k = index.beginn[erstes]; k < index.beginn[erstes + 1u] && laenge == 0; ++k) {
+            if (steht_an(linein, buchstabe, bereich.data() + index.eintraege[k], index.laengen[k]) &&
+                !buchstabe_an(linein, buchstabe + index.laengen[k]))
+                laenge = index.laengen[k];
         }
-        if (!gefunden) return;
+        if (laenge == 0) laenge = befehlsname(linein, buchstabe);
+        if (laenge == 0) return;
+        zeilen.fertig.append(linein, zeilen.point, abstand + laenge);
+        zeilen.point = buchstabe + laenge;
     }
 }
 

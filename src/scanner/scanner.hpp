@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,10 @@ struct Scannerzustand {
     // the text between two of them is not checked.
     std::array<bool, 256> kurzverb = {};
     bool kurzverb_an = false;  // some delimiter is declared
+    // The names of the control words the documents of the run write
+    // (makebox for \makebox), gathered when a file is opened: where such a
+    // name stands as a keyword would, it names that command (\cs{makebox}).
+    std::set<std::string, std::less<>> befehlsnamen;
     void reset() { *this = Scannerzustand{}; }
 };
 extern Scannerzustand scanner;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,37 @@ TEST_F(Kodierung, AnIncludedFileFollowsTheDeclarationAroundIt) {
     datei = mit_inhalt("\\inputencoding{latin1}\nGr\x94\xE1" "e\n");
     EXPECT_EQ(ww::kodierung_bestimmen(ww::datei_untersuchen(datei, true), std::nullopt), Dateikodierung::latin1);
     std::fclose(datei);
+}
+
+// The same look at a file gathers the names of its control words for the
+// scanner: letters after a backslash, two or more, wherever they stand.
+TEST_F(Kodierung, TheNamesOfAFilesControlWords) {
+    using Namen = std::set<std::string, std::less<>>;
+    const std::string block(16383, 'x');  // the look reads 16384 bytes at a time
+    const struct {
+        const char* name;
+        std::string inhalt;
+        Namen erwartet;
+    } faelle[] = {
+        {"names in text, arguments and comments", "Ein \\makebox{x}\\cs{vphantom} % \\zork\n",
+         {"cs", "makebox", "zork"}},
+        {"each name once", "\\emph{a} \\emph{b}\n", {"emph"}},
+        {"a name ends at a non-letter", "\\foo2 \\bar@x \\baz*\n", {"bar", "baz", "foo"}},
+        {"one letter and control symbols are no names", "\\a \\, \\% \\@name \\\\\n", {}},
+        {"a line break before letters is no name", "a\\\\b \\\\\\\\cd\n", {}},
+        {"a name at the end of the file", "x \\relax", {"relax"}},
+        {"a name across the end of a block", block.substr(0, 16380) + "\\makebox\n", {"makebox"}},
+        {"a backslash at the end of a block", block + "\\makebox\n", {"makebox"}},
+        {"a line break across the end of a block", block + "\\\\makebox\n", {}},
+        {"a name too long for a word", "\\" + std::string(65, 'a') + " \\" + std::string(64, 'b') + "\n",
+         {std::string(64, 'b')}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::FILE* datei = mit_inhalt(f.inhalt);
+        EXPECT_EQ(ww::datei_untersuchen(datei).befehlsnamen, f.erwartet);
+        std::fclose(datei);
+    }
 }
 
 TEST_F(Kodierung, Declarations) {

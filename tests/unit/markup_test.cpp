@@ -158,6 +158,25 @@ TEST_F(Markup, KeywordScan) {
     backslash_pruefen(faelle);
 }
 
+// The names of the control words the documents write count as keywords:
+// where a keyword would stand, such a name is a command's (\cs{makebox}).
+TEST_F(Markup, ControlWordNamesOfTheDocumentAreKeywords) {
+    schluesselwoerter("figure");
+    ww::scanner.befehlsnamen = {"makebox", "vphantom"};
+    const std::vector<Fall> faelle = {
+        {"a name in braces", "\\cs{makebox} Text", "", vorher + "\\cs{makebox", 11},
+        {"names and keywords in a row", "\\x{figure}{vphantom}{makebox}", "", vorher + "\\x{figure}{vphantom}{makebox", 28},
+        {"the whole run of letters", "\\cs{makeboxes}", "", vorher + "\\cs", 3},
+        {"case counts", "\\cs{Makebox}", "", vorher + "\\cs", 3},
+        {"no other word", "\\cs{makebx}", "", vorher + "\\cs", 3},
+        // a bar with a partner on the line may open verbatim text
+        {"not across a pair of bars", "\\x|{makebox}| y", "", vorher + "\\x", 2},
+        {"across a single bar", "\\x | makebox & y", "", vorher + "\\x | makebox", 12},
+        {"a keyword before a pair of bars", "\\x figure |\\y|", "", vorher + "\\x figure", 9},
+    };
+    backslash_pruefen(faelle);
+}
+
 TEST_F(Markup, EmptyKeywordAreaPassesNothing) {
     for (const std::string datei : {"", "\r\n\r\n"}) {
         schluesselwoerter(datei);
