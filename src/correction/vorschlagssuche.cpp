@@ -16,9 +16,10 @@
 // when the stem comes close enough.
 //
 // The ranking: fewer edits first; among as many edits the commoner word
-// first, where the lists come with word-frequency tiers (the English ones
-// do: wortweng.stf, built from SCOWL's lists by size, tier 0 the commonest
-// words); then the likelier slip (a letter left out, a swap, a doubled
+// first, where the lists come with word-frequency tiers (wortweng.stf
+// beside the English lists, built from SCOWL's lists by size; wortwart.stf
+// beside the German list, counted in German texts Debian ships; tier 0 the
+// commonest words); then the likelier slip (a letter left out, a swap, a doubled
 // letter, a neighbouring key, a/ä), then a form with the word's capitals
 // and first letter, then a longer form. Without tiers every form is of one
 // tier and the rest of the ranking decides.
@@ -240,16 +241,17 @@ private:
     bool a_umlaute_ = false;
 };
 
-// The word-frequency tiers beside the English lists, read once at the
-// first proposal of a run: lines "WORD<TAB>TIER" sorted by bytes. A file
-// that is missing or cannot be read leaves no tiers, and proposals are
-// ranked without them.
+// The word-frequency tiers beside the lists in use (English or German),
+// read once at the first proposal of a run: lines "WORD<TAB>TIER" sorted
+// by bytes. A file that is missing or cannot be read leaves no tiers, and
+// proposals are ranked without them.
 void stufen_lesen() {
     Vorschlagsindex& index = korrektur.index;
     if (index.stufen_gelesen) return;
     index.stufen_gelesen = true;
-    if (optionen.englisch != an || dateien.listenverzeichnis.empty()) return;
-    const std::string name = dateien.listenverzeichnis + trenner + "wortweng.stf";
+    if (dateien.listenverzeichnis.empty()) return;
+    const std::string name =
+        dateien.listenverzeichnis + trenner + (optionen.englisch == an ? "wortweng.stf" : "wortwart.stf");
     std::FILE* datei = std::fopen(name.c_str(), "rb");
     if (!datei) return;
     try {

@@ -20,6 +20,28 @@ TEST(ListeWerkzeug, BuildsOneListFromSeveralFiles) {
     EXPECT_FALSE(platz.gibt("neu.lst.neu"));
 }
 
+// The tiers counted in UTF-8 texts: words in code page 850, the escapes
+// of manual pages no part of a word, a capital counted for the small form
+// too; 3 times is tier 2, fewer tier 3. A text that cannot be read
+// writes nothing.
+TEST(ListeWerkzeug, WordFrequencyTiersFromTexts) {
+    e2e::Arbeitsplatz platz;
+    platz.schreibe("a.txt", "Die die die \\fBBahn\\fR f\xC3\xBCr\n");
+    platz.schreibe("b.man", ".SH \\(emBahn\n");
+    const std::string stufen = std::string(WORTWART_BINDIR) + "/wortwart-stufen";
+    const e2e::Ergebnis e = platz.starte(stufen, {"st.stf", "a.txt", "b.man"});
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(platz.lies("st.stf"), "Bahn\t3\nDie\t3\nSH\t3\nbahn\t3\ndie\t2\nf\x81r\t3\nsH\t3\n");
+    // With a list, only its words.
+    platz.schreibe("liste.txt", "Bahn\r\ndie\nf\xC3\xBCr\nHund\n");
+    const e2e::Ergebnis l = platz.starte(stufen, {"-w", "liste.txt", "st.stf", "a.txt", "b.man"});
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    EXPECT_EQ(platz.lies("st.stf"), "Bahn\t3\ndie\t2\nf\x81r\t3\n");
+    const e2e::Ergebnis fehlt = platz.starte(stufen, {"neu.stf", "fehlt.txt"});
+    EXPECT_EQ(fehlt.code, 2);
+    EXPECT_FALSE(platz.gibt("neu.stf"));
+}
+
 TEST(ListeWerkzeug, ReadsStandardInputAndWritesStandardOutput) {
     e2e::Arbeitsplatz platz;
     const e2e::Ergebnis e = platz.starte(werkzeug, {}, "beta\nalpha\nbeta\n");
