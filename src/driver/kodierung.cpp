@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 
 #include "platform/ausgabe.hpp"
 #include "platform/zeichensatz.hpp"
@@ -252,18 +253,42 @@ constexpr std::array<unsigned char, 256> umlautklassen = [] {
 // Gathers the names of the control words in the pieces of a file: the run
 // of ASCII letters after each backslash that does not stand for itself
 // (\\ is a line break). A name cut by the end of a piece goes on in the
-// next; names longer than a word can be are not kept.
+// next; names longer than a word can be are not kept. After a command that
+// defines another (\newcommand, \def, \let, \NewDocumentCommand, ...) the
+// text that follows is kept as well, up to a length that holds the head of
+// a definition and a short body.
 struct Befehlssammlung {
     static constexpr std::size_t hoechstens = 64;
+    static constexpr std::size_t definitionslaenge = 1024;
     std::string name;
     bool im_namen = false;       // the last piece ended inside a name
     bool nach_backslash = false; // ... or right after a backslash
+    std::size_t noch = 0;        // bytes still to keep of the last definition
     std::set<std::string, std::less<>> namen;
+    std::vector<Definitionstext> definitionen;
 
-    void fertig() {
+    static bool definiert(std::string_view n) {
+        for (const std::string_view d : {"newcommand", "renewcommand", "providecommand", "DeclareRobustCommand", "def",
+                                         "gdef", "edef", "xdef", "let", "NewDocumentCommand", "RenewDocumentCommand",
+                                         "ProvideDocumentCommand", "DeclareDocumentCommand"})
+            if (n == d) return true;
+        return false;
+    }
+    // The name ends before position i of the piece.
+    void fertig(std::string_view stueck, std::size_t i) {
         im_namen = false;
         if (name.size() >= 2 && name.size() <= hoechstens && !namen.contains(name)) namen.emplace(name);
+        if (definiert(name)) {
+            definitionen.push_back({name, {}});
+            noch = definitionslaenge;
+            behalten(stueck.substr(i));
+        }
         name.clear();
+    }
+    void behalten(std::string_view text) {
+        const std::size_t n = std::min(noch, text.size());
+        definitionen.back().text.append(text.substr(0, n));
+        noch -= n;
     }
     // The letters of the name from i on; false when the piece ends in it.
     bool buchstaben(std::string_view stueck, std::size_t& i) {
@@ -272,10 +297,11 @@ struct Befehlssammlung {
             ++i;
         }
         if (i == stueck.size()) return false;
-        fertig();
+        fertig(stueck, i);
         return true;
     }
     void weiter(std::string_view stueck) {
+        if (noch > 0) behalten(stueck);
         std::size_t i = 0;
         if (nach_backslash) {
             nach_backslash = false;
@@ -301,7 +327,7 @@ struct Befehlssammlung {
         }
     }
     void schluss() {
-        if (im_namen) fertig();
+        if (im_namen) fertig({}, 0);
     }
 };
 
@@ -497,6 +523,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     befund.erklaerung = suche.gefunden;
     befund.dokumentbeginn = suche.dokumentbeginn;
     befund.befehlsnamen = std::move(befehle.namen);
+    befund.definitionen = std::move(befehle.definitionen);
     return befund;
 }
 
@@ -518,6 +545,7 @@ Dateikodierung kodierung_bestimmen(const Dateibefund& befund, std::optional<Date
 void kodierung_oeffnen(std::FILE* ein, bool hauptquelle) {
     Dateibefund befund = ein ? datei_untersuchen(ein, kodierung.im_rumpf) : Dateibefund{};
     scanner.befehlsnamen.merge(befund.befehlsnamen);
+    std::move(befund.definitionen.begin(), befund.definitionen.end(), std::back_inserter(scanner.definitionen));
     kodierung.eigene_erklaerung = befund.erklaerung;
     if (befund.erklaerung) kodierung.erklaert = befund.erklaerung;
     kodierung.dokumentbeginn = befund.dokumentbeginn;
