@@ -317,10 +317,7 @@ std::vector<std::string> tippfehler(std::size_t anzahl, unsigned saat) {
 // Bytes the proposal search's index takes.
 double indexgroesse() {
     std::size_t bytes = 0;
-    for (const auto& t : ww::korrektur.index.teile)
-        bytes += t.beginn.capacity() * sizeof(std::uint32_t) +
-                 (t.eintraege.capacity() + t.klassen.capacity()) * sizeof(ww::Vorschlagsindex::Eintrag) +
-                 t.laengen.capacity();
+    for (const auto& t : ww::korrektur.index.teile) bytes += t.bytes();
     return static_cast<double>(bytes);
 }
 
