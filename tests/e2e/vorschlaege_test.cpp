@@ -224,6 +224,30 @@ TEST(Vorschlaege, BestFirstKeepsTheNeighbourhoodsFormsAndTheirLetters) {
     }
 }
 
+// Each build ranks by the word-frequency tiers beside the lists it uses
+// (wortweng.stf beside the English, wortwart.stf beside the German list);
+// without them the forms as near come in the order of their bytes.
+TEST(Vorschlaege, TheTiersBesideTheListsInUse) {
+    struct Fall { bool englisch; const char* datei; std::string erwartet; };
+    const Fall faelle[] = {
+        {false, nullptr, "lagt"},
+        {false, "wortwart.stf", "legt"},
+        {false, "wortweng.stf", "lagt"},
+        {true, "wortweng.stf", "legt"},
+        {true, "wortwart.stf", "lagt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.englisch ? "en " : "de ") + (f.datei ? f.datei : "no tiers"));
+        Platz p(f.englisch, "lagt\nlegt\nlogt\n");
+        if (f.datei) p.schreibe(std::string("listen/") + f.datei, "legt\t0\nlogt\t2\n");
+        const auto b = bloecke(p.lauf(f.englisch, "lgt\n", {"/r"}, "\n"), f.englisch);
+        ASSERT_EQ(b.size(), 1u);
+        ASSERT_EQ(b[0].size(), 1u);
+        ASSERT_FALSE(b[0][0].empty());
+        EXPECT_EQ(b[0][0][0], f.erwartet);
+    }
+}
+
 // A proposal taken from the search's line is checked again and logged as
 // the correction, as one taken from the neighbourhood is.
 TEST(Vorschlaege, TakingAProposalOfTheSearch) {
