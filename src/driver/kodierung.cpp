@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/ausgabe.hpp"
 #include "platform/zeichensatz.hpp"
@@ -255,24 +259,37 @@ constexpr std::array<unsigned char, 256> umlautklassen = [] {
 // next; names longer than a word can be are not kept.
 struct Befehlssammlung {
     static constexpr std::size_t hoechstens = 64;
-    std::string name;
+    // Most names come again and again: they are gathered in a hash set,
+    // looked up by the bytes of the piece where they stand whole.
+    struct Streuung {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::string name;            // the part of a name the last piece ended in
     bool im_namen = false;       // the last piece ended inside a name
     bool nach_backslash = false; // ... or right after a backslash
-    std::set<std::string, std::less<>> namen;
+    std::unordered_set<std::string, Streuung, std::equal_to<>> namen;
 
-    void fertig() {
+    void fertig(std::string_view ganz) {
         im_namen = false;
-        if (name.size() >= 2 && name.size() <= hoechstens && !namen.contains(name)) namen.emplace(name);
+        if (ganz.size() >= 2 && ganz.size() <= hoechstens && !namen.contains(ganz)) namen.emplace(ganz);
         name.clear();
     }
     // The letters of the name from i on; false when the piece ends in it.
     bool buchstaben(std::string_view stueck, std::size_t& i) {
-        while (i < stueck.size() && ascii_buchstabe(static_cast<unsigned char>(stueck[i]))) {
-            if (name.size() <= hoechstens) name += stueck[i];
-            ++i;
+        const std::size_t anfang = i;
+        while (i < stueck.size() && ascii_buchstabe(static_cast<unsigned char>(stueck[i]))) ++i;
+        const std::string_view teil = stueck.substr(anfang, i - anfang);
+        if (i == stueck.size()) {
+            if (name.size() <= hoechstens) name.append(teil.substr(0, hoechstens + 1 - name.size()));
+            return false;
         }
-        if (i == stueck.size()) return false;
-        fertig();
+        if (name.empty()) {
+            fertig(teil);
+        } else {
+            if (name.size() <= hoechstens) name.append(teil.substr(0, hoechstens + 1 - name.size()));
+            fertig(std::string(name));
+        }
         return true;
     }
     void weiter(std::string_view stueck) {
@@ -301,7 +318,7 @@ struct Befehlssammlung {
         }
     }
     void schluss() {
-        if (im_namen) fertig();
+        if (im_namen) fertig(std::string(name));
     }
 };
 
@@ -496,7 +513,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     befund.cp850_umlaute = umlaute[2];
     befund.erklaerung = suche.gefunden;
     befund.dokumentbeginn = suche.dokumentbeginn;
-    befund.befehlsnamen = std::move(befehle.namen);
+    befund.befehlsnamen.insert(befehle.namen.begin(), befehle.namen.end());
     return befund;
 }
 
