@@ -2,6 +2,8 @@
 // good list never replaced by a broken one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "helfer.hpp"
 
 namespace {
@@ -125,6 +127,28 @@ TEST(ListeWerkzeug, CompiledFormIsWrittenBesideTheListAndChecksAlike) {
     EXPECT_EQ(fehlt.code, 2);
     EXPECT_NE(fehlt.fehler.find("fehlt.lst"), std::string::npos);
     EXPECT_FALSE(platz.gibt("fehlt.lst.abbild"));
+}
+
+TEST(ListeWerkzeug, ProposalsAreAlikeWithTheCompiledFormsIndexAndWithout) {
+    // The compiled form carries the index of the proposal search; a run
+    // without it builds the index from the list. Plain forms, a class and
+    // a multi-form entry.
+    e2e::Dokumentplatz platz("Apfel\nBaum\xF0\nDokument\nHaus,t\xF6,\xF0,\xA6\nTabelle\nZwetschge\nzu\n",
+                             "Dokumnet\nTabelel\nApefl\nZwetschen\nHaust\nBaume\n");
+    ASSERT_EQ(platz.starte(werkzeug, {"--compile", "listen/wortwart.lst"}).code, 0);
+    const auto dialog = [&] {
+        auto lauf = platz.starte_im_hintergrund(e2e::deutsch, {"doc"});
+        lauf.tippe(std::string(24, '\n'));
+        return lauf.ende();
+    };
+    const e2e::Ergebnis mit = dialog();
+    ASSERT_TRUE(platz.gibt("listen/wortwart.lst.abbild"));
+    std::filesystem::remove(platz.listenpfad() + "/wortwart.lst.abbild");
+    const e2e::Ergebnis ohne = dialog();
+    EXPECT_EQ(mit.code, 0) << mit.fehler;
+    EXPECT_EQ(mit.aus, ohne.aus);
+    for (const char* vorschlag : {"Dokument", "Tabelle", "Apfel", "Zwetschge"})
+        EXPECT_NE(mit.aus.find(std::string(") ") + vorschlag), std::string::npos) << vorschlag;
 }
 
 TEST(ListeWerkzeug, HelpGoesToStandardOutput) {

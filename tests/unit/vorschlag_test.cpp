@@ -261,4 +261,26 @@ TEST(VorschlaegeSammeln, CommonerWordsFirstAmongAsNearForms) {
     }
 }
 
+// Two words run together are proposed as common as the rarer of them: of
+// "for the" and "fort he" the pair whose rarer word is commoner comes first.
+TEST(VorschlaegeSammeln, AMissingBlankRanksByTheRarerWord) {
+    const struct {
+        const char* stufen;
+        const char* erster;
+    } faelle[] = {
+        {"", "for the"},
+        {"fort\t0\nhe\t0\nthe\t0\n", "fort he"},
+        {"for\t0\nfort\t0\nhe\t1\nthe\t0\n", "for the"},
+    };
+    for (const auto& f : faelle) {
+        ww::alles_zuruecksetzen();
+        ww::liste_aufbauen(ww::listen.standard, "for\nfort\nhe\nthe\nz\n");
+        ww::korrektur.index.stufen = f.stufen;
+        ww::korrektur.index.stufen_gelesen = true;
+        const auto v = ww::weitere_vorschlaege("forthe", {}, 2);
+        ASSERT_EQ(v.size(), 2u) << f.stufen;
+        EXPECT_EQ(v[0], f.erster) << f.stufen;
+    }
+}
+
 }  // namespace
