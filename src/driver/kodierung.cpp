@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <iterator>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/ausgabe.hpp"
 #include "platform/zeichensatz.hpp"
@@ -244,12 +248,6 @@ constexpr std::array<unsigned char, 256> umlautklassen = [] {
     return k;
 }();
 
-// Looks for declarations in the lines that a window of the file holds
-// whole. Lines run across windows: the unfinished last one is kept for the
-// next window, up to a length no declaration line reaches. Packages are
-// loaded only in the preamble: after \begin{document} (or in a file
-// included there) a \usepackage line is an example in the text, and only
-// \inputencoding counts.
 // Gathers the names of the control words in the pieces of a file: the run
 // of ASCII letters after each backslash that does not stand for itself
 // (\\ is a line break). A name cut by the end of a piece goes on in the
@@ -260,12 +258,18 @@ constexpr std::array<unsigned char, 256> umlautklassen = [] {
 struct Befehlssammlung {
     static constexpr std::size_t hoechstens = 64;
     static constexpr std::size_t definitionslaenge = 1024;
-    std::string name;
+    // Most names come again and again: they are gathered in a hash set,
+    // looked up by the bytes of the piece where they stand whole.
+    struct Streuung {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::string name;            // the part of a name the last piece ended in
     bool im_namen = false;       // the last piece ended inside a name
     bool nach_backslash = false; // ... or right after a backslash
-    std::size_t noch = 0;        // bytes still to keep of the last definition
-    std::set<std::string, std::less<>> namen;
+    std::unordered_set<std::string, Streuung, std::equal_to<>> namen;
     std::vector<Definitionstext> definitionen;
+    std::size_t noch = 0;  // bytes still to keep of the last definition
 
     static bool definiert(std::string_view n) {
         for (const std::string_view d : {"newcommand", "renewcommand", "providecommand", "DeclareRobustCommand", "def",
@@ -274,14 +278,14 @@ struct Befehlssammlung {
             if (n == d) return true;
         return false;
     }
-    // The name ends before position i of the piece.
-    void fertig(std::string_view stueck, std::size_t i) {
+    // The whole name; rest is the piece after it.
+    void fertig(std::string_view ganz, std::string_view rest) {
         im_namen = false;
-        if (name.size() >= 2 && name.size() <= hoechstens && !namen.contains(name)) namen.emplace(name);
-        if (definiert(name)) {
-            definitionen.push_back({name, {}});
+        if (ganz.size() >= 2 && ganz.size() <= hoechstens && !namen.contains(ganz)) namen.emplace(ganz);
+        if (definiert(ganz)) {
+            definitionen.push_back({std::string(ganz), {}});
             noch = definitionslaenge;
-            behalten(stueck.substr(i));
+            behalten(rest);
         }
         name.clear();
     }
@@ -292,12 +296,19 @@ struct Befehlssammlung {
     }
     // The letters of the name from i on; false when the piece ends in it.
     bool buchstaben(std::string_view stueck, std::size_t& i) {
-        while (i < stueck.size() && ascii_buchstabe(static_cast<unsigned char>(stueck[i]))) {
-            if (name.size() <= hoechstens) name += stueck[i];
-            ++i;
+        const std::size_t anfang = i;
+        while (i < stueck.size() && ascii_buchstabe(static_cast<unsigned char>(stueck[i]))) ++i;
+        const std::string_view teil = stueck.substr(anfang, i - anfang);
+        if (i == stueck.size()) {
+            if (name.size() <= hoechstens) name.append(teil.substr(0, hoechstens + 1 - name.size()));
+            return false;
         }
-        if (i == stueck.size()) return false;
-        fertig(stueck, i);
+        if (name.empty()) {
+            fertig(teil, stueck.substr(i));
+        } else {
+            if (name.size() <= hoechstens) name.append(teil.substr(0, hoechstens + 1 - name.size()));
+            fertig(std::string(name), stueck.substr(i));
+        }
         return true;
     }
     void weiter(std::string_view stueck) {
@@ -327,7 +338,7 @@ struct Befehlssammlung {
         }
     }
     void schluss() {
-        if (im_namen) fertig({}, 0);
+        if (im_namen) fertig(std::string(name), {});
     }
 };
 
@@ -348,6 +359,12 @@ const char* wort_finden(const char* von, const char* bis, std::string_view wort,
     return bis;
 }
 
+// Looks for declarations in the lines that a window of the file holds
+// whole. Lines run across windows: the unfinished last one is kept for the
+// next window, up to a length no declaration line reaches. Packages are
+// loaded only in the preamble: after \begin{document} (or in a file
+// included there) a \usepackage line is an example in the text, and only
+// \inputencoding counts.
 struct Erklaerungssuche {
     static constexpr std::size_t behalten = 4096;
     bool im_rumpf = false;
@@ -522,7 +539,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     befund.cp850_umlaute = umlaute[2];
     befund.erklaerung = suche.gefunden;
     befund.dokumentbeginn = suche.dokumentbeginn;
-    befund.befehlsnamen = std::move(befehle.namen);
+    befund.befehlsnamen.insert(befehle.namen.begin(), befehle.namen.end());
     befund.definitionen = std::move(befehle.definitionen);
     return befund;
 }

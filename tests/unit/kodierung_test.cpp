@@ -147,6 +147,9 @@ TEST_F(Kodierung, TheNamesOfAFilesControlWords) {
         {"a line break across the end of a block", block + "\\\\makebox\n", {}},
         {"a name too long for a word", "\\" + std::string(65, 'a') + " \\" + std::string(64, 'b') + "\n",
          {std::string(64, 'b')}},
+        {"a long name across the end of a block", block.substr(0, 16350) + "\\" + std::string(64, 'c') + "\n",
+         {std::string(64, 'c')}},
+        {"a name too long across the end of a block", block.substr(0, 16350) + "\\" + std::string(65, 'e') + "\n", {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
