@@ -58,6 +58,8 @@ bool laden(const Sprache& s) {
     ww::alles_zuruecksetzen();
     ww::optionen.englisch = s.englisch ? ww::an : ww::aus;
     ww::dateien.listname = ordner + s.liste;
+    // The proposal search finds the word-frequency tiers beside the list.
+    ww::dateien.listenverzeichnis = listenordner();
     ww::dateien.endname = ordner + s.endungen;
     ww::dateien.vorname = ordner + s.vorsilben;
     ww::dateien.keyname = ordner + "wortwart.key";

@@ -407,7 +407,9 @@ public:
                 rechts[0] = static_cast<char>(neutoup(erstes));
                 if (!bekannt(rechts)) continue;
             }
-            int rang = schritt + gewicht_leerzeichen + gross_abzug(wort_.substr(k), rechts);
+            // The two words together are as common as the rarer of them.
+            int rang = schritt + gewicht_leerzeichen + gross_abzug(wort_.substr(k), rechts) +
+                       gewicht_stufe * std::max(stufe_von(links), stufe_von(rechts));
             if (links.size() <= 2) rang += abzug_kurz;
             if (rechts.size() <= 2) rang += abzug_kurz;
             gefunden_.push_back({std::string(links) + " " + rechts, rang, false});
