@@ -58,6 +58,8 @@ bool laden(const Sprache& s) {
     ww::alles_zuruecksetzen();
     ww::optionen.englisch = s.englisch ? ww::an : ww::aus;
     ww::dateien.listname = ordner + s.liste;
+    // The proposal search finds the word-frequency tiers beside the list.
+    ww::dateien.listenverzeichnis = listenordner();
     ww::dateien.endname = ordner + s.endungen;
     ww::dateien.vorname = ordner + s.vorsilben;
     ww::dateien.keyname = ordner + "wortwart.key";
@@ -315,10 +317,7 @@ std::vector<std::string> tippfehler(std::size_t anzahl, unsigned saat) {
 // Bytes the proposal search's index takes.
 double indexgroesse() {
     std::size_t bytes = 0;
-    for (const auto& t : ww::korrektur.index.teile)
-        bytes += t.beginn.capacity() * sizeof(std::uint32_t) +
-                 (t.eintraege.capacity() + t.klassen.capacity()) * sizeof(ww::Vorschlagsindex::Eintrag) +
-                 t.laengen.capacity();
+    for (const auto& t : ww::korrektur.index.teile) bytes += t.bytes();
     return static_cast<double>(bytes);
 }
 

@@ -9,7 +9,10 @@ from the language's alphabet; the typo itself is no word of the Debian
 list) and asks each checker for proposals:
 
 - wortwart and wortwart-de in the dialogue: a document with one typo a
-  line, every question answered with "i";
+  line, every question answered with "i", once as the dialogue offers the
+  proposals by default (the neighbourhood's first) and once with /r (best
+  first, one line);
+- wortwart -a and wortwart-de -a, the pipe mode editors use;
 - aspell -a and hunspell -a with the German and English dictionaries of
   Debian (installed when missing, as root; --no-install skips that).
 
@@ -124,9 +127,10 @@ def paare_bilden(sprache, korpus, anzahl, zufall):
     return paare
 
 
-def wortwart_fragen(build, listenordner, sprache, typos):
+def wortwart_fragen(build, listenordner, sprache, typos, optionen=()):
     """The proposals of the dialogue for each typo: a list of the lines of proposals (the standard
-    list's, then the search's if it found any), or None where the typo was not reported."""
+    list's, then the search's if it found any; with /r the one line, best first), or None where
+    the typo was not reported."""
     s = SPRACHEN[sprache]
     binaer = os.path.join(build, "bin")
     with tempfile.TemporaryDirectory() as arbeit:
@@ -137,7 +141,7 @@ def wortwart_fragen(build, listenordner, sprache, typos):
                 os.symlink(os.path.join(listenordner, name), os.path.join(listen, name))
         with open(os.path.join(arbeit, "probe.tex"), "wb") as f:
             f.write("".join(t + "\n" for t in typos).encode("cp850"))
-        aus = subprocess.run([os.path.join(binaer, s["programm"]), "probe.tex"], cwd=arbeit,
+        aus = subprocess.run([os.path.join(binaer, s["programm"]), "probe.tex", *optionen], cwd=arbeit,
                              input=b"i\n" * (4 * len(typos) + 10), stdout=subprocess.PIPE,
                              stderr=subprocess.STDOUT, env={**os.environ, "SPELLPATH": listen},
                              start_new_session=True).stdout.decode("cp850")
@@ -165,12 +169,13 @@ def wortwart_fragen(build, listenordner, sprache, typos):
     return [vorschlaege.get(i + 1) for i in range(len(typos))]
 
 
-def ispell_fragen(befehl, typos):
+def ispell_fragen(befehl, typos, umgebung=None):
     """The proposals of a checker in ispell's pipe mode for each typo (None where it takes the typo for a word)."""
     if not shutil.which(befehl[0]):
         return None
     eingabe = "".join("^" + t + "\n" for t in typos)
-    aus = subprocess.run(befehl, input=eingabe, capture_output=True, text=True, encoding="utf-8")
+    aus = subprocess.run(befehl, input=eingabe, capture_output=True, text=True, encoding="utf-8",
+                         env={**os.environ, **(umgebung or {})})
     if aus.returncode != 0:
         print(f"{' '.join(befehl)} failed: {aus.stderr.strip()}", file=sys.stderr)
         return None
@@ -211,29 +216,36 @@ def main():
     p.add_argument("--seed", type=int, default=14)
     p.add_argument("--corpus", default=None)
     p.add_argument("--no-install", action="store_true")
-    p.add_argument("--show", type=int, default=0, help="show the first N typos that wortwart misses")
+    p.add_argument("--show", type=int, default=0,
+                   help="show the first N typos whose first proposal with /r is not the intended word")
     a = p.parse_args()
     if not a.no_install:
         pakete_installieren()
     korpus = a.corpus or korpus_finden()
     alle_ziele = True
-    print(f"{'':12} {'checker':10} {'first':>7} {'among':>7} {'none':>7} {'accepted':>9}")
+    print(f"{'':10} {'checker':14} {'first':>7} {'among':>7} {'none':>7} {'accepted':>9}")
     for sprache in ("de", "en"):
         paare = paare_bilden(sprache, korpus, a.count, random.Random(f"{a.seed}-{sprache}"))
         typos = [t for t, _ in paare]
         s = SPRACHEN[sprache]
-        zeilen = wortwart_fragen(a.build, os.path.abspath(a.lists or os.path.join(a.build, "bin")), sprache, typos)
+        listenordner = os.path.abspath(a.lists or os.path.join(a.build, "bin"))
+        zeilen = wortwart_fragen(a.build, listenordner, sprache, typos)
+        beste = wortwart_fragen(a.build, listenordner, sprache, typos, ["/r"])
+        programm = os.path.join(os.path.abspath(a.build), "bin", s["programm"])
         ergebnisse = {s["programm"]: [None if z is None else [w for zeile in z for w in zeile] for z in zeilen],
+                      s["programm"] + " /r": [None if z is None else [w for zeile in z for w in zeile] for z in beste],
+                      s["programm"] + " -a": ispell_fragen([programm, "-a", "--encoding=utf-8"], typos,
+                                                           {"SPELLPATH": listenordner}),
                       "aspell": ispell_fragen(s["aspell"], typos),
                       "hunspell": ispell_fragen(s["hunspell"], typos)}
         werte = {}
         for name, antworten in ergebnisse.items():
             if antworten is None:
-                print(f"{sprache} ({len(paare)})  {name:10} not available")
+                print(f"{sprache} ({len(paare)})  {name:14} not available")
                 continue
             werte[name] = auswerten(paare, antworten)
             erste, unter, keine, angenommen = werte[name]
-            print(f"{sprache} ({len(paare)})  {name:10} {erste:6.1f}% {unter:6.1f}% {keine:6.1f}% {angenommen:8.1f}%")
+            print(f"{sprache} ({len(paare)})  {name:14} {erste:6.1f}% {unter:6.1f}% {keine:6.1f}% {angenommen:8.1f}%")
         # The search's line comes after the standard list's, whose proposals
         # stay first: how often it starts with the intended word, and how
         # often the standard list's line already held it.
@@ -242,25 +254,28 @@ def main():
         print(f"{sprache} ({len(paare)})  {s['programm']}: the search's line starts with the intended word "
               f"{100 * such_erste / len(paare):.1f}%, the standard list's line holds it {100 * vorher / len(paare):.1f}%")
         eigene = werte[s["programm"]]
+        bestes = werte[s["programm"] + " /r"]
         for name, (erste, unter, _, angenommen) in werte.items():
             if angenommen < 100:
                 print(f"{sprache} ({len(paare)})  {name}: of the typos it reports, the intended word is first for "
                       f"{100 * erste / (100 - angenommen):.1f}% and among the proposals for "
                       f"{100 * unter / (100 - angenommen):.1f}%")
         ziel_unter = eigene[1] >= 99
-        ziel_erste = "aspell" not in werte or eigene[0] >= werte["aspell"][0]
+        # The default order keeps the neighbourhood's proposals first; the
+        # first proposal is measured with /r, which offers the likeliest first.
+        ziel_erste = "aspell" not in werte or bestes[0] >= werte["aspell"][0]
         alle_ziele = alle_ziele and ziel_unter and ziel_erste
         print(f"{sprache}: among >= 99 %: {'met' if ziel_unter else 'MISSED'}; "
-              f"first at least as often as aspell: {'met' if ziel_erste else 'MISSED'}")
+              f"first (with /r) at least as often as aspell: {'met' if ziel_erste else 'MISSED'}")
         gezeigt = 0
-        for (t, w), z in zip(paare, zeilen):
+        for (t, w), z in zip(paare, beste):
             if gezeigt >= a.show:
                 break
             if z is None:
                 print(f"   {t} -> {w}: not reported")
                 gezeigt += 1
-            elif w not in z[0] and (len(z) < 2 or not z[1] or z[1][0] != w):
-                print(f"   {t} -> {w}: {' / '.join(', '.join(zeile) for zeile in z)}")
+            elif not z or not z[0] or z[0][0] != w:
+                print(f"   {t} -> {w}: {', '.join(z[0] if z else [])}")
                 gezeigt += 1
     return 0 if alle_ziele else 1
 

@@ -2,8 +2,10 @@
 // loader must never read outside the mapping, and whatever it accepts must
 // have the shape every lookup relies on (offsets rising inside the text
 // buffer, index cells naming entries, a closing zero byte), so that the
-// searches of every entry end inside the list. A compiled form written for
-// the list as it stands must be taken and must equal the list read as text.
+// searches of every entry end inside the list; a proposal index it takes
+// must name only forms inside the list. A compiled form written for the
+// list as it stands must be taken and must equal the list read as text,
+// its proposal index the one the text gives.
 //
 // The first byte chooses what the rest is:
 //   bits 0-1 = 0: the compiled form itself, its header given the list's
@@ -11,13 +13,16 @@
 //                 them are reached; the list is the fixed standard list;
 //   1:            a list text; its compiled form is written and must be
 //                 taken, then bent by the bytes at the end (offsets, index
-//                 cells, text) with checksums made right again, and loaded;
+//                 cells, text, the stored proposal index) with checksums
+//                 made right again, and loaded;
 //   2:            a list text; its compiled form is written, then a byte at
 //                 each position the last bytes name is flipped.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "driver/lauf.hpp"
+#include "lists/formenindex.hpp"
 #include "lists/listen.hpp"
 #include "recognition/erkennung.hpp"
 #include "gemeinsam.hpp"
@@ -65,6 +70,37 @@ void pruefen(const ww::Wortliste& l) {
         }
     }
     ww::erkennung.tiefe = 0;
+    // The proposal index the compiled form carries, when it is taken: every
+    // form it names lies inside the list, as long as it says.
+    ww::Formenindex index;
+    ww::formenindex_bauen(index, l, false);
+    if (!index.abbild) return;
+    const auto beginn = index.beginn();
+    fuzz::pruefen(beginn.size() == ww::laengste_indexform + 2 && beginn.front() == 0 && beginn.back() == index.formen().size(),
+                  "the proposal index has places for other forms than it holds");
+    for (std::size_t n = 0; n + 1 < beginn.size(); ++n) {
+        fuzz::pruefen(beginn[n] <= beginn[n + 1], "the places of the proposal index fall");
+        for (std::uint32_t k = beginn[n]; k < beginn[n + 1]; ++k) {
+            const std::int32_t nummer = index.formen()[k].nummer;
+            fuzz::pruefen(nummer >= 0 && nummer < l.anzahl &&
+                              static_cast<std::size_t>(l.offsets()[nummer]) + n < groesse,
+                          "a form of the proposal index outside the list");
+        }
+    }
+    for (const auto& e : index.klassen())
+        fuzz::pruefen(e.nummer >= 0 && e.nummer < l.anzahl, "a class entry of the proposal index outside the list");
+}
+
+// The proposal index as lines of length, entry and letters.
+std::vector<std::string> formen_von(const ww::Formenindex& index) {
+    std::vector<std::string> zeilen;
+    const auto beginn = index.beginn();
+    for (std::size_t n = 0; n + 1 < beginn.size(); ++n)
+        for (std::uint32_t k = beginn[n]; k < beginn[n + 1]; ++k)
+            zeilen.push_back(std::to_string(n) + " " + std::to_string(index.formen()[k].nummer) + " " +
+                             std::to_string(index.formen()[k].zeichen));
+    for (const auto& e : index.klassen()) zeilen.push_back("class " + std::to_string(e.nummer) + " " + std::to_string(e.zeichen));
+    return zeilen;
 }
 
 void gleich(const ww::Wortliste& a, const ww::Wortliste& b) {
@@ -74,6 +110,12 @@ void gleich(const ww::Wortliste& a, const ww::Wortliste& b) {
     fuzz::pruefen(std::memcmp(a.text(), b.text(), a.textgroesse()) == 0 &&
                       std::memcmp(a.offsets(), b.offsets(), sizeof(std::int32_t) * static_cast<std::size_t>(a.anzahl)) == 0,
                   "the mapped text or offsets differ from the list read as text");
+    ww::Formenindex gespeichert, gebaut;
+    ww::formenindex_bauen(gespeichert, a, false);
+    fuzz::pruefen(gespeichert.abbild != nullptr, "the proposal index of a compiled form as written was not taken");
+    ww::formenindex_bauen(gebaut, b, false);
+    ww::formen_sammeln(gebaut, b, 1, ww::laengste_indexform);
+    fuzz::pruefen(formen_von(gespeichert) == formen_von(gebaut), "the stored proposal index differs from the one of the text");
 }
 
 // Writes the list, loads it as text and writes its compiled form.
@@ -122,16 +164,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         pruefen(abgebildet);
 
         if (wahl == 1) {
+            // The proposal index is made from the list before it is bent.
+            std::string formen = ww::formenindex_bytes(gelesen);
             for (std::size_t k = 0; k + 1 < hinten.size(); k += 2) {
                 const auto wo = static_cast<unsigned char>(hinten[k]);
                 const auto wert = static_cast<std::int32_t>(static_cast<signed char>(hinten[k + 1]));
-                switch (wo % 3) {
+                switch (wo % 4) {
                     case 0: gelesen.datpoint[wo % static_cast<std::size_t>(gelesen.anzahl)] += wert; break;
                     case 1: gelesen.position[wo] += wert; break;
-                    default: gelesen.listmem[wo % gelesen.listmem.size()] = static_cast<char>(wert); break;
+                    case 2: gelesen.listmem[wo % gelesen.listmem.size()] = static_cast<char>(wert); break;
+                    default: {
+                        // A 32-bit word of the proposal index: header, places, forms.
+                        std::uint32_t w;
+                        const std::size_t stelle = 4 * (wo * 37u % (formen.size() / 4));
+                        std::memcpy(&w, formen.data() + stelle, sizeof w);
+                        w += static_cast<std::uint32_t>(wert);
+                        std::memcpy(formen.data() + stelle, &w, sizeof w);
+                        break;
+                    }
                 }
             }
-            if (ww::abbild_schreiben(listenname(), gelesen)) pruefen(laden());
+            if (ww::abbild_schreiben(listenname(), gelesen, formen)) pruefen(laden());
         } else {
             std::string bytes = fuzz::datei_lesen(abbild);
             for (const char c : hinten) bytes[static_cast<unsigned char>(c) * 7919u % bytes.size()] ^= 0x5A;

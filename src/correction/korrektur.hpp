@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lists/formenindex.hpp"
+
 namespace ww {
 
 inline constexpr int maxvorschlaege = 20;
@@ -40,27 +42,11 @@ struct Suchspuren {
     std::string letzter_teil;
 };
 
-// The index of every list in use for the proposal search, built at the
-// first proposal of a run; each part is rebuilt when its list changes.
+// The index of every list in use for the proposal search, taken from the
+// lists' compiled forms or built at the first proposal of a run; each part
+// is taken or built anew when its list changes.
 struct Vorschlagsindex {
-    struct Eintrag {
-        // Left unset: the places of one length are filled when a word first
-        // needs forms of that length, and the memory of the others is never touched.
-        Eintrag() {}
-        Eintrag(std::uint32_t z, std::int32_t n) : zeichen(z), nummer(n) {}
-        std::uint32_t zeichen;  // one bit per letter the form holds
-        std::int32_t nummer;    // entry number in its list
-    };
-    struct Teil {
-        bool gebaut = false;
-        std::uint32_t stand = 0;                 // the list's contents it was built for
-        std::vector<std::uint32_t> beginn;       // plain forms by length: eintraege[beginn[n] .. beginn[n + 1])
-        std::vector<Eintrag> eintraege;          // plain forms
-        std::vector<Eintrag> klassen;            // class and multi-form entries, by their stems
-        std::vector<std::uint8_t> laengen;       // by entry number: its plain form's length, 0 for none
-        std::vector<bool> zeichen_da;            // by length: the letters of the plain forms gathered
-    };
-    Teil teile[4];  // standard, supplement, user, text list
+    Formenindex teile[4];  // standard, supplement, user, text list
     std::string stufen;           // word-frequency tiers: "WORD<TAB>TIER" lines, sorted; empty for none
     bool stufen_gelesen = false;  // the tiers' file was looked for
 };
@@ -102,12 +88,19 @@ int sinnvoll(const char* v, int t);
 
 // The recognition state as the search for the last unknown word left it.
 Suchspuren suchspuren();
+// The order of the proposals: the neighbourhood's first, as they have
+// always been, or the likeliest first.
+enum class Reihenfolge : unsigned char { umgebung_zuerst, beste_zuerst };
 // Every proposal for an unknown word, in the order they are offered, at
-// most maxvorschlaege: first those from the neighbourhood of the word in
-// each list in use (standard, user, text list), exactly as they have
-// always been, then those of the search over every list, nearest first.
-// The word is given as written (decoded, before any lowering).
-std::vector<Vorschlag> vorschlaege_sammeln(std::string_view wort, const Suchspuren& spuren = suchspuren());
+// most maxvorschlaege. The neighbourhood's first: those from the
+// neighbourhood of the word in each list in use (standard, user, text
+// list), exactly as they have always been, then those of the search over
+// every list, nearest first. Best first: the search's ranking, with the
+// neighbourhood's forms at their place in it; those the search does not
+// reach (farther off) after them in their order, each once, with the
+// word's capital. The word is given as written (decoded, before any lowering).
+std::vector<Vorschlag> vorschlaege_sammeln(std::string_view wort, const Suchspuren& spuren = suchspuren(),
+                                           Reihenfolge reihenfolge = Reihenfolge::umgebung_zuerst);
 // The search over every list alone: at most anzahl further proposals,
 // none of them among schon. Given the known last part of a composition,
 // the word's first part is corrected in front of it too.

@@ -3,6 +3,7 @@
 // offered when their distance from the unknown word is small enough.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,16 +110,50 @@ void umgebung_sammeln(Abschnitt abschnitt, const Wortliste& liste, std::int32_t 
     }
 }
 
-// One line of the proposal block: the proposals of one origin, labelled
-// on from the letter of the first of them.
-void zeile_zeigen(const std::vector<Vorschlag>& vorschlaege, Herkunft herkunft) {
+// One line of the proposal block: the proposals of one origin (of every
+// origin without one), labelled on from the letter of the first of them.
+void zeile_zeigen(const std::vector<Vorschlag>& vorschlaege, std::optional<Herkunft> herkunft) {
     int stueck = 0;
     for (std::size_t i = 0; i < vorschlaege.size(); ++i) {
-        if (vorschlaege[i].herkunft != herkunft) continue;
+        if (herkunft && vorschlaege[i].herkunft != *herkunft) continue;
         if (stueck++ > 0) stdout_schreiben(", ");
         ausgeben(std::string(1, static_cast<char>('a' + i)) + ") " + vorschlaege[i].wort);
     }
     stdout_schreiben("\n");
+}
+
+// The search's ranking first; the neighbourhood's forms it holds stand at
+// their place in it, the others (farther off than the search looks) follow
+// in their order, with the word's capital as the search gives it, each once.
+std::vector<Vorschlag> beste_zuerst(std::string_view wort, const std::vector<Vorschlag>& umgebung,
+                                    std::string_view letzter_teil) {
+    std::vector<Vorschlag> vorschlaege;
+    for (std::string& form : weitere_vorschlaege(wort, {}, static_cast<std::size_t>(maxvorschlaege), letzter_teil)) {
+        const auto dort = std::find_if(umgebung.begin(), umgebung.end(), [&](const Vorschlag& v) { return v.wort == form; });
+        vorschlaege.push_back({std::move(form), dort == umgebung.end() ? Herkunft::suche : dort->herkunft});
+    }
+    const bool gross = !wort.empty() && !neuislow(static_cast<unsigned char>(wort[0])) &&
+                       neuisalpha(static_cast<unsigned char>(wort[0]));
+    for (const Vorschlag& v : umgebung) {
+        if (vorschlaege.size() >= static_cast<std::size_t>(maxvorschlaege)) break;
+        std::string form = v.wort;
+        if (gross && neuislow(static_cast<unsigned char>(form[0])))
+            form[0] = static_cast<char>(neutoup(static_cast<unsigned char>(form[0])));
+        if (form == wort ||
+            std::any_of(vorschlaege.begin(), vorschlaege.end(), [&](const Vorschlag& w) { return w.wort == form; }))
+            continue;
+        vorschlaege.push_back({std::move(form), v.herkunft});
+    }
+    return vorschlaege;
+}
+
+// The proposals shown, kept for korrigieren to take one by its letter.
+void vorschlaege_merken(const std::vector<Vorschlag>& vorschlaege) {
+    korrektur.anzahlvorschlaege = static_cast<int>(vorschlaege.size());
+    for (std::size_t i = 0; i < vorschlaege.size(); ++i) {
+        const std::string& form = vorschlaege[i].wort;
+        std::memcpy(korrektur.vorschlagpuffer[i], form.c_str(), form.size() + 1);
+    }
 }
 
 }  // namespace
@@ -133,7 +168,7 @@ Suchspuren suchspuren() {
     return s;
 }
 
-std::vector<Vorschlag> vorschlaege_sammeln(std::string_view wort, const Suchspuren& spuren) {
+std::vector<Vorschlag> vorschlaege_sammeln(std::string_view wort, const Suchspuren& spuren, Reihenfolge reihenfolge) {
     std::vector<Vorschlag> vorschlaege;
     // For a composition the neighbourhood is measured against the unknown
     // first part as it is written at the start of the word.
@@ -144,30 +179,34 @@ std::vector<Vorschlag> vorschlaege_sammeln(std::string_view wort, const Suchspur
         umgebung_sammeln({vorschlaege, u, Herkunft::benutzerliste}, listen.special, spuren.specialpos, true);
     if (!dateien.namespecial2.empty())
         umgebung_sammeln({vorschlaege, u, Herkunft::textliste}, listen.special2, spuren.specialpos2, true);
-    const std::size_t frei = static_cast<std::size_t>(maxvorschlaege) - vorschlaege.size();
     const std::string_view letzter_teil = spuren.rest.empty() ? std::string_view{} : spuren.letzter_teil;
+    if (reihenfolge == Reihenfolge::beste_zuerst) return beste_zuerst(wort, vorschlaege, letzter_teil);
+    const std::size_t frei = static_cast<std::size_t>(maxvorschlaege) - vorschlaege.size();
     for (std::string& form : weitere_vorschlaege(wort, vorschlaege, frei, letzter_teil))
         vorschlaege.push_back({std::move(form), Herkunft::suche});
     return vorschlaege;
 }
 
 void vorschlag() {
-    const std::vector<Vorschlag> vorschlaege = vorschlaege_sammeln(scanner.wort);
+    const bool beste = optionen.beste_zuerst == an;
+    const std::vector<Vorschlag> vorschlaege = vorschlaege_sammeln(
+        scanner.wort, suchspuren(), beste ? Reihenfolge::beste_zuerst : Reihenfolge::umgebung_zuerst);
     farbe_setzen(farbe_vorschlag);
     stdout_schreiben(texte::vorschlaege_kopf);
-    zeile_zeigen(vorschlaege, Herkunft::standardliste);
-    if (!dateien.namespecial.empty()) zeile_zeigen(vorschlaege, Herkunft::benutzerliste);
-    if (!dateien.namespecial2.empty()) zeile_zeigen(vorschlaege, Herkunft::textliste);
-    // The search over every list has a line of its own, shown only when it
-    // found something, so the block is otherwise the same as before.
-    if (!vorschlaege.empty() && vorschlaege.back().herkunft == Herkunft::suche)
-        zeile_zeigen(vorschlaege, Herkunft::suche);
-    farbe_normal();
-    korrektur.anzahlvorschlaege = static_cast<int>(vorschlaege.size());
-    for (std::size_t i = 0; i < vorschlaege.size(); ++i) {
-        const std::string& form = vorschlaege[i].wort;
-        std::memcpy(korrektur.vorschlagpuffer[i], form.c_str(), form.size() + 1);
+    if (beste) {
+        // One line, the likeliest first, wherever each came from.
+        zeile_zeigen(vorschlaege, std::nullopt);
+    } else {
+        zeile_zeigen(vorschlaege, Herkunft::standardliste);
+        if (!dateien.namespecial.empty()) zeile_zeigen(vorschlaege, Herkunft::benutzerliste);
+        if (!dateien.namespecial2.empty()) zeile_zeigen(vorschlaege, Herkunft::textliste);
+        // The search over every list has a line of its own, shown only when
+        // it found something, so the block is otherwise the same as before.
+        if (!vorschlaege.empty() && vorschlaege.back().herkunft == Herkunft::suche)
+            zeile_zeigen(vorschlaege, Herkunft::suche);
     }
+    farbe_normal();
+    vorschlaege_merken(vorschlaege);
 }
 
 int sinnvoll(const char* v, int t) {

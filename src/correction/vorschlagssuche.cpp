@@ -6,7 +6,8 @@
 //
 // Words are compared in lower case, and ae, oe, ue and ss count as
 // spellings of ä, ö, ü and ß, so "Mueller" finds "Müller" and "dokument"
-// finds "Dokument". An index, built at the first proposal of a run, keeps
+// finds "Dokument". An index (src/lists/formenindex.hpp), taken from the
+// list's compiled form or built at the first proposal of a run, keeps
 // every plain form of a list as its entry number and the set of letters it
 // holds, grouped by length; a form whose length or letters differ too much
 // is passed over without reading it, and one whose letters occur too
@@ -15,9 +16,10 @@
 // when the stem comes close enough.
 //
 // The ranking: fewer edits first; among as many edits the commoner word
-// first, where the lists come with word-frequency tiers (the English ones
-// do: wortweng.stf, built from SCOWL's lists by size, tier 0 the commonest
-// words); then the likelier slip (a letter left out, a swap, a doubled
+// first, where the lists come with word-frequency tiers (wortweng.stf
+// beside the English lists, built from SCOWL's lists by size; wortwart.stf
+// beside the German list, counted in German texts Debian ships; tier 0 the
+// commonest words); then the likelier slip (a letter left out, a swap, a doubled
 // letter, a neighbouring key, a/ä), then a form with the word's capitals
 // and first letter, then a longer form. Without tiers every form is of one
 // tier and the rest of the ranking decides.
@@ -32,6 +34,7 @@
 
 #include "correction/korrektur.hpp"
 #include "driver/lauf.hpp"
+#include "lists/formenindex.hpp"
 #include "lists/listen.hpp"
 #include "platform/dateien.hpp"
 #include "recognition/erkennung.hpp"
@@ -42,8 +45,9 @@ namespace ww {
 
 namespace {
 
-// The longest form a row of the proposal buffer holds.
+// The longest form a row of the proposal buffer holds, as the index does.
 constexpr std::size_t laengste_form = vorschlagbreite - 1;
+static_assert(laengste_form == laengste_indexform);
 
 // The costs of an edit, in hundredths of an edit. A path through the
 // distance table costs the number of its edits times `schritt` plus the
@@ -76,17 +80,8 @@ constexpr int seltenste_stufe = 5;
 constexpr std::size_t hoechstens_zusammensetzungen = 5;
 constexpr int abzug_zusammensetzung = 100; // a corrected first part before a known last part: after the whole words as near
 
-// The letter an umlaut or ß is spelt with, and the letter after it
-// (ae, oe, ue, ss); 0 for every other byte. Lower case only.
-unsigned char umlaut_grund(unsigned char c) {
-    switch (c) {
-    case 0x84: return 'a';  // ä
-    case 0x94: return 'o';  // ö
-    case 0x81: return 'u';  // ü
-    case 0xE1: return 's';  // ß
-    default: return 0;
-    }
-}
+// The letter after an umlaut's or ß's base letter when it is spelt with
+// two (ae, oe, ue, ss).
 unsigned char umlaut_zweites(unsigned char c) { return c == 0xE1 ? 's' : 'e'; }
 
 bool ist_umschreibung(unsigned char c, unsigned char erstes, unsigned char zweites) {
@@ -99,57 +94,6 @@ std::string klein(std::string_view wort) {
     for (char& c : k) c = static_cast<char>(neutolow(static_cast<unsigned char>(c)));
     return k;
 }
-
-// One bit per letter a-z, an umlaut sharing the bit of its letter; every
-// other byte shares one of five further bits. The last bit marks a word
-// that holds an umlaut or ß.
-constexpr std::uint32_t umlautbit = std::uint32_t{1} << 31;
-
-// The compartment of a byte: 0-25 for a letter a-z or an umlaut of it (ß
-// with s), 26-30 shared by every other byte, capitals with their small letters.
-int fach_von(unsigned char c) {
-    c = neutolow(c);
-    if (const unsigned char g = umlaut_grund(c)) return g - 'a';
-    if (c >= 'a' && c <= 'z') return c - 'a';
-    return 26 + c % 5;
-}
-
-struct Faecher {
-    std::array<std::uint8_t, 256> fach{};
-    std::array<std::uint32_t, 256> bit{};  // the compartment's bit, and the umlaut bit for an umlaut or ß
-    Faecher() {
-        for (int c = 0; c < 256; ++c) {
-            const auto b = static_cast<unsigned char>(c);
-            fach[b] = static_cast<std::uint8_t>(fach_von(b));
-            bit[b] = (std::uint32_t{1} << fach[b]) | (umlaut_grund(neutolow(b)) ? umlautbit : 0);
-        }
-    }
-};
-
-// Indexing a list reads every byte of it once, through these tables.
-const Faecher& faecher() {
-    static const Faecher f;
-    return f;
-}
-
-// Four bytes at a time into four sets, so the loads do not wait for each
-// other: indexing a list reads every byte of it.
-std::uint32_t zeichen(std::string_view wort, const std::array<std::uint32_t, 256>& bit) {
-    const auto* p = reinterpret_cast<const unsigned char*>(wort.data());
-    const std::size_t n = wort.size();
-    std::uint32_t z0 = 0, z1 = 0, z2 = 0, z3 = 0;
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        z0 |= bit[p[i]];
-        z1 |= bit[p[i + 1]];
-        z2 |= bit[p[i + 2]];
-        z3 |= bit[p[i + 3]];
-    }
-    for (; i < n; ++i) z0 |= bit[p[i]];
-    return z0 | z1 | z2 | z3;
-}
-
-std::uint32_t zeichen(std::string_view wort) { return zeichen(wort, faecher().bit); }
 
 // Every letter of one word that the other lacks takes an edit of its own
 // (a swap moves letters but adds and removes none), so two words more
@@ -297,16 +241,17 @@ private:
     bool a_umlaute_ = false;
 };
 
-// The word-frequency tiers beside the English lists, read once at the
-// first proposal of a run: lines "WORD<TAB>TIER" sorted by bytes. A file
-// that is missing or cannot be read leaves no tiers, and proposals are
-// ranked without them.
+// The word-frequency tiers beside the lists in use (English or German),
+// read once at the first proposal of a run: lines "WORD<TAB>TIER" sorted
+// by bytes. A file that is missing or cannot be read leaves no tiers, and
+// proposals are ranked without them.
 void stufen_lesen() {
     Vorschlagsindex& index = korrektur.index;
     if (index.stufen_gelesen) return;
     index.stufen_gelesen = true;
-    if (optionen.englisch != an || dateien.listenverzeichnis.empty()) return;
-    const std::string name = dateien.listenverzeichnis + trenner + "wortweng.stf";
+    if (dateien.listenverzeichnis.empty()) return;
+    const std::string name =
+        dateien.listenverzeichnis + trenner + (optionen.englisch == an ? "wortweng.stf" : "wortwart.stf");
     std::FILE* datei = std::fopen(name.c_str(), "rb");
     if (!datei) return;
     try {
@@ -358,84 +303,6 @@ std::array<Listenteil, 4> listenteile() {
              {&listen.special2, !dateien.namespecial2.empty(), false}}};
 }
 
-enum class Art { einfach, klasse, mehrform, keine };
-
-Art art_von(std::string_view eintrag, bool nur_einfach) {
-    if (eintrag.empty() || !neuisalpha(static_cast<unsigned char>(eintrag.front()))) return Art::keine;
-    if (nur_einfach) return Art::einfach;
-    const auto letztes = static_cast<unsigned char>(eintrag.back());
-    if (neuisalpha(letztes)) return Art::einfach;
-    if (letztes == mehrform_ende) return Art::mehrform;
-    if (ist_klassenbyte(letztes)) return Art::klasse;
-    return Art::keine;
-}
-
-std::string_view stamm_von(std::string_view eintrag, Art art) {
-    if (art == Art::klasse) return eintrag.substr(0, eintrag.size() - 1);
-    return eintrag.substr(0, std::min(eintrag.find(','), eintrag.size()));
-}
-
-void teil_bauen(Vorschlagsindex::Teil& teil, const Wortliste& liste, bool nur_einfach) {
-    teil = Vorschlagsindex::Teil{};
-    teil.gebaut = true;
-    teil.stand = liste.stand;
-    // One pass over the entries in the list's order notes each plain
-    // form's length (the list's offsets give it; only an entry's first and
-    // last byte are read, to tell its kind); the forms are then sorted into
-    // their places by length, counted first. The places of a length are
-    // filled later, with their letters, only for the lengths a word needs
-    // (zeichen_sammeln): reading every byte of a large list was most of the
-    // cost of the first proposal, and sorting every form into its place
-    // most of the rest.
-    const auto anzahl = static_cast<std::size_t>(std::max(liste.anzahl, 0));
-    teil.laengen.assign(anzahl, 0);
-    teil.beginn.assign(laengste_form + 2, 0);
-    // The list's buffer and offsets fetched once: the lengths stored below
-    // are bytes, which the compiler must assume may change anything.
-    const char* text = liste.text();
-    const std::int32_t* offsets = liste.offsets();
-    const std::size_t textende = liste.textgroesse() - 1;
-    for (std::int32_t i = 0; i < liste.anzahl; ++i) {
-        // An entry ends at the zero bytes before the next one (or before the
-        // buffer's closing zero), as Wortliste::laenge finds.
-        const auto anfang = static_cast<std::size_t>(offsets[i]);
-        std::size_t ende = i + 1 < liste.anzahl ? static_cast<std::size_t>(offsets[i + 1]) : textende;
-        while (ende > anfang && text[ende - 1] == '\0') --ende;
-        const std::string_view e(text + anfang, ende - anfang);
-        const Art art = art_von(e, nur_einfach);
-        if (art == Art::klasse || art == Art::mehrform) {
-            teil.klassen.push_back({zeichen(stamm_von(e, art)), i});
-        } else if (art == Art::einfach && e.size() <= laengste_form) {
-            teil.laengen[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(e.size());
-            ++teil.beginn[e.size() + 1];
-        }
-    }
-    for (std::size_t n = 1; n < teil.beginn.size(); ++n) teil.beginn[n] += teil.beginn[n - 1];
-    teil.eintraege.resize(teil.beginn.back());
-    teil.zeichen_da.assign(laengste_form + 1, false);
-}
-
-// The index's forms of the lengths von to bis with their letters, put into
-// their places once for each length. The forms of one length lie scattered
-// over the list, so they are read in one pass in the list's order, which
-// reads the list's memory front to back as the lengths' places fill up in
-// order.
-void zeichen_sammeln(Vorschlagsindex::Teil& teil, const Wortliste& liste, std::size_t von, std::size_t bis) {
-    std::array<bool, laengste_form + 1> noetig{};
-    bool etwas = false;
-    for (std::size_t n = von; n <= bis; ++n)
-        if (!teil.zeichen_da[n]) noetig[n] = teil.zeichen_da[n] = etwas = true;
-    if (!etwas) return;
-    std::vector<std::uint32_t> naechster(teil.beginn.begin(), teil.beginn.end() - 1);
-    const auto& bit = faecher().bit;
-    for (std::size_t i = 0; i < teil.laengen.size(); ++i) {
-        const std::size_t n = teil.laengen[i];
-        if (n == 0 || !noetig[n]) continue;
-        const auto nummer = static_cast<std::int32_t>(i);
-        teil.eintraege[naechster[n]++] = {zeichen(std::string_view(liste.eintrag(nummer), n), bit), nummer};
-    }
-}
-
 // The index parts of the lists in use, each built for its list's contents
 // as they stand now.
 void index_auffrischen() {
@@ -443,8 +310,8 @@ void index_auffrischen() {
     const auto teile = listenteile();
     for (std::size_t t = 0; t < teile.size(); ++t) {
         if (!teile[t].in_gebrauch) continue;
-        Vorschlagsindex::Teil& teil = korrektur.index.teile[t];
-        if (!teil.gebaut || teil.stand != teile[t].liste->stand) teil_bauen(teil, *teile[t].liste, teile[t].nur_einfach);
+        Formenindex& teil = korrektur.index.teile[t];
+        if (!teil.gebaut || teil.stand != teile[t].liste->stand) formenindex_bauen(teil, *teile[t].liste, teile[t].nur_einfach);
     }
 }
 
@@ -540,7 +407,9 @@ public:
                 rechts[0] = static_cast<char>(neutoup(erstes));
                 if (!bekannt(rechts)) continue;
             }
-            int rang = schritt + gewicht_leerzeichen + gross_abzug(wort_.substr(k), rechts);
+            // The two words together are as common as the rarer of them.
+            int rang = schritt + gewicht_leerzeichen + gross_abzug(wort_.substr(k), rechts) +
+                       gewicht_stufe * std::max(stufe_von(links), stufe_von(rechts));
             if (links.size() <= 2) rang += abzug_kurz;
             if (rechts.size() <= 2) rang += abzug_kurz;
             gefunden_.push_back({std::string(links) + " " + rechts, rang, false});
@@ -594,16 +463,18 @@ public:
     }
 
 private:
-    void teil_durchsuchen(Vorschlagsindex::Teil& teil, const Wortliste& liste) {
-        zeichen_sammeln(teil, liste, kuerzeste_, laengste_);
+    void teil_durchsuchen(Formenindex& teil, const Wortliste& liste) {
+        formen_sammeln(teil, liste, kuerzeste_, laengste_);
+        const auto beginn = teil.beginn();
+        const auto formen = teil.formen();
         for (std::size_t laenge = kuerzeste_; laenge <= laengste_; ++laenge) {
-            for (std::uint32_t k = teil.beginn[laenge]; k < teil.beginn[laenge + 1]; ++k) {
-                const Vorschlagsindex::Eintrag& e = teil.eintraege[k];
+            for (std::uint32_t k = beginn[laenge]; k < beginn[laenge + 1]; ++k) {
+                const Formenindex::Eintrag& e = formen[k];
                 if (zeichen_passen(e.zeichen, zeichen_, d_))
                     pruefen(std::string_view(liste.eintrag(e.nummer), laenge), true, e.zeichen);
             }
         }
-        for (const Vorschlagsindex::Eintrag& e : teil.klassen) {
+        for (const Formenindex::Eintrag& e : teil.klassen()) {
             if (bits(e.zeichen & ~zeichen_ & ~umlautbit) > spielraum(e.zeichen, zeichen_, d_)) continue;
             erweitern(std::string_view(liste.eintrag(e.nummer), liste.laenge(e.nummer)));
         }

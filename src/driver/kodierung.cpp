@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/ausgabe.hpp"
 #include "platform/zeichensatz.hpp"
 #include "scanner/alphabet.hpp"
+#include "scanner/scanner.hpp"
 
 namespace ww {
 
@@ -242,12 +248,100 @@ constexpr std::array<unsigned char, 256> umlautklassen = [] {
     return k;
 }();
 
-// Looks for declarations in the lines that a window of the file holds
-// whole. Lines run across windows: the unfinished last one is kept for the
-// next window, up to a length no declaration line reaches. Packages are
-// loaded only in the preamble: after \begin{document} (or in a file
-// included there) a \usepackage line is an example in the text, and only
-// \inputencoding counts.
+// Gathers the names of the control words in the pieces of a file: the run
+// of ASCII letters after each backslash that does not stand for itself
+// (\\ is a line break). A name cut by the end of a piece goes on in the
+// next; names longer than a word can be are not kept. After a command that
+// defines another (\newcommand, \def, \let, \NewDocumentCommand, ...) the
+// text that follows is kept as well, up to a length that holds the head of
+// a definition and a short body.
+struct Befehlssammlung {
+    static constexpr std::size_t hoechstens = 64;
+    static constexpr std::size_t definitionslaenge = 1024;
+    // Most names come again and again: they are gathered in a hash set,
+    // looked up by the bytes of the piece where they stand whole.
+    struct Streuung {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::string name;            // the part of a name the last piece ended in
+    bool im_namen = false;       // the last piece ended inside a name
+    bool nach_backslash = false; // ... or right after a backslash
+    std::unordered_set<std::string, Streuung, std::equal_to<>> namen;
+    std::vector<Definitionstext> definitionen;
+    std::size_t noch = 0;  // bytes still to keep of the last definition
+
+    static bool definiert(std::string_view n) {
+        for (const std::string_view d : {"newcommand", "renewcommand", "providecommand", "DeclareRobustCommand", "def",
+                                         "gdef", "edef", "xdef", "let", "NewDocumentCommand", "RenewDocumentCommand",
+                                         "ProvideDocumentCommand", "DeclareDocumentCommand"})
+            if (n == d) return true;
+        return false;
+    }
+    // The whole name; rest is the piece after it.
+    void fertig(std::string_view ganz, std::string_view rest) {
+        im_namen = false;
+        if (ganz.size() >= 2 && ganz.size() <= hoechstens && !namen.contains(ganz)) namen.emplace(ganz);
+        if (definiert(ganz)) {
+            definitionen.push_back({std::string(ganz), {}});
+            noch = definitionslaenge;
+            behalten(rest);
+        }
+        name.clear();
+    }
+    void behalten(std::string_view text) {
+        const std::size_t n = std::min(noch, text.size());
+        definitionen.back().text.append(text.substr(0, n));
+        noch -= n;
+    }
+    // The letters of the name from i on; false when the piece ends in it.
+    bool buchstaben(std::string_view stueck, std::size_t& i) {
+        const std::size_t anfang = i;
+        while (i < stueck.size() && ascii_buchstabe(static_cast<unsigned char>(stueck[i]))) ++i;
+        const std::string_view teil = stueck.substr(anfang, i - anfang);
+        if (i == stueck.size()) {
+            if (name.size() <= hoechstens) name.append(teil.substr(0, hoechstens + 1 - name.size()));
+            return false;
+        }
+        if (name.empty()) {
+            fertig(teil, stueck.substr(i));
+        } else {
+            if (name.size() <= hoechstens) name.append(teil.substr(0, hoechstens + 1 - name.size()));
+            fertig(std::string(name), stueck.substr(i));
+        }
+        return true;
+    }
+    void weiter(std::string_view stueck) {
+        if (noch > 0) behalten(stueck);
+        std::size_t i = 0;
+        if (nach_backslash) {
+            nach_backslash = false;
+            if (stueck.empty()) return;
+            if (stueck[0] == '\\') i = 1;
+            else im_namen = true;
+        }
+        if (im_namen && !buchstaben(stueck, i)) return;
+        for (;;) {
+            const void* fund = std::memchr(stueck.data() + i, '\\', stueck.size() - i);
+            if (!fund) return;
+            i = static_cast<std::size_t>(static_cast<const char*>(fund) - stueck.data()) + 1;
+            if (i == stueck.size()) {
+                nach_backslash = true;
+                return;
+            }
+            if (stueck[i] == '\\') {
+                ++i;
+                continue;
+            }
+            im_namen = true;
+            if (!buchstaben(stueck, i)) return;
+        }
+    }
+    void schluss() {
+        if (im_namen) fertig(std::string(name), {});
+    }
+};
+
 // Where a word first stands between von and bis (bis when nowhere), found
 // by one of its rarer letters: memchr runs over the text far faster than a
 // comparison at every place would.
@@ -265,6 +359,12 @@ const char* wort_finden(const char* von, const char* bis, std::string_view wort,
     return bis;
 }
 
+// Looks for declarations in the lines that a window of the file holds
+// whole. Lines run across windows: the unfinished last one is kept for the
+// next window, up to a length no declaration line reaches. Packages are
+// loaded only in the preamble: after \begin{document} (or in a file
+// included there) a \usepackage line is an example in the text, and only
+// \inputencoding counts.
 struct Erklaerungssuche {
     static constexpr std::size_t behalten = 4096;
     bool im_rumpf = false;
@@ -393,6 +493,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     if (stelle < 0) return befund;
     Pruefer p;
     Erklaerungssuche suche;
+    Befehlssammlung befehle;
     suche.im_rumpf = im_rumpf;
     suche.fensteranfang = stelle;
     unsigned char vorher = 0;  // the byte before the current one
@@ -402,6 +503,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     std::size_t n;
     while ((n = std::fread(puffer, 1, sizeof puffer, datei)) > 0) {
         suche.weiter(std::string_view(puffer, n), false);
+        befehle.weiter(std::string_view(puffer, n));
         for (std::size_t i = 0; i < n; ++i) {
             const auto c = static_cast<unsigned char>(puffer[i]);
             if (c < 0x80) {
@@ -425,6 +527,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
         }
     }
     suche.weiter({}, true);
+    befehle.schluss();
     const bool lesefehler = std::ferror(datei) != 0;
     std::clearerr(datei);
     // Should the file not go back, it is read on from where it stands: as
@@ -436,6 +539,8 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     befund.cp850_umlaute = umlaute[2];
     befund.erklaerung = suche.gefunden;
     befund.dokumentbeginn = suche.dokumentbeginn;
+    befund.befehlsnamen.insert(befehle.namen.begin(), befehle.namen.end());
+    befund.definitionen = std::move(befehle.definitionen);
     return befund;
 }
 
@@ -455,7 +560,9 @@ Dateikodierung kodierung_bestimmen(const Dateibefund& befund, std::optional<Date
 }
 
 void kodierung_oeffnen(std::FILE* ein, bool hauptquelle) {
-    const Dateibefund befund = ein ? datei_untersuchen(ein, kodierung.im_rumpf) : Dateibefund{};
+    Dateibefund befund = ein ? datei_untersuchen(ein, kodierung.im_rumpf) : Dateibefund{};
+    scanner.befehlsnamen.merge(befund.befehlsnamen);
+    std::move(befund.definitionen.begin(), befund.definitionen.end(), std::back_inserter(scanner.definitionen));
     kodierung.eigene_erklaerung = befund.erklaerung;
     if (befund.erklaerung) kodierung.erklaert = befund.erklaerung;
     kodierung.dokumentbeginn = befund.dokumentbeginn;

@@ -21,12 +21,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "driver/lauf.hpp"
+#include "scanner/scanner.hpp"
 
 namespace ww {
 
@@ -91,6 +94,10 @@ struct Dateibefund {
     long cp850_umlaute = 0;
     std::optional<Dateikodierung> erklaerung;  // of the first declaration that names an encoding
     long dokumentbeginn = -1;                  // the file position of \begin{document}
+    // Read on the same pass, for the scanner: the names of the control
+    // words the file writes, of two letters or more, and its definitions.
+    std::set<std::string, std::less<>> befehlsnamen;
+    std::vector<Definitionstext> definitionen;
 };
 
 // Reads the rest of a file from its current position and restores the
@@ -111,7 +118,8 @@ std::optional<Dateikodierung> erklaerung_finden(std::string_view zeile, bool nur
 Dateikodierung kodierung_bestimmen(const Dateibefund& befund, std::optional<Dateikodierung> umgebung);
 
 // Takes a newly opened input file as the current one; the main source also
-// decides how the reports are written.
+// decides how the reports are written. The names of the file's control
+// words and its definitions join those the scanner knows of the run.
 void kodierung_oeffnen(std::FILE* ein, bool hauptquelle);
 void kodierung_sichern(int slot);
 void kodierung_zurueck(int slot);

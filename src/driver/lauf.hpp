@@ -28,6 +28,7 @@ struct Optionen {
     int gtex = an;          // double-quote notations of German TeX inside words
     int ersetz = aus;       // umlaut translation on output (/u)
     int vorschlaege = an;   // correction proposals (/v turns off)
+    int beste_zuerst = aus; // the dialogue offers its proposals best first, in one line (/r)
     int folgeinput = an;    // follow \input and \include (/i turns off)
     int superviser = aus;   // taken-up words go into the standard list itself (/s)
     int pruef = aus;        // check mode (/c FILE)

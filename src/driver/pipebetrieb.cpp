@@ -216,14 +216,18 @@ void meldespanne(const std::string& linein, std::size_t& anfang, std::size_t& en
     while (ende > anfang + 1 && !neuisalpha(static_cast<unsigned char>(linein[ende - 1]))) --ende;
 }
 
-// The proposals of the dialogue for the word in wort, in their order.
+// The proposals for the word in wort, the likeliest first: an editor offers
+// the first proposal most readily (and may replace the word by it), so the
+// pipe offers them as the dialogue does under /r, not with the
+// neighbourhood's first.
 std::vector<std::string> vorschlaege_holen(Befund befund) {
     Suchspuren spuren = suchspuren();
     // Only a composition measures its proposals against its unknown part,
     // as the dialogue's heading forgets that part for every other report.
     if (befund != Befund::unbekannte_zusammensetzung) spuren.rest.clear();
     std::vector<std::string> liste;
-    for (Vorschlag& v : vorschlaege_sammeln(scanner.wort, spuren)) liste.push_back(std::move(v.wort));
+    for (Vorschlag& v : vorschlaege_sammeln(scanner.wort, spuren, Reihenfolge::beste_zuerst))
+        liste.push_back(std::move(v.wort));
     return liste;
 }
 

@@ -92,6 +92,10 @@ void option(const char* argument, int& i, int argc, char** argv) {
         case 'q':
             optionen.batchmode = an;
             return;
+        case 'r':
+            optionen.beste_zuerst = an;
+            stdout_schreiben(texte::option_r);
+            return;
         case 's':
             optionen.superviser = an;
             stdout_schreiben(texte::option_s);

@@ -4,7 +4,10 @@
 #include "driver/zeilenschleife.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "correction/korrektur.hpp"
 #include "driver/ende.hpp"
@@ -91,7 +94,25 @@ std::size_t sonderzeichen_ab(const std::string& zeile, std::size_t pos) {
                 return i;
         return std::string::npos;
     }
-    for (std::size_t i = pos; i < zeile.size(); ++i)
+    // Eight bytes at a time: a byte equal to one of the four gets its high
+    // bit set. Borrows only run upwards from a byte that is equal, so the
+    // lowest bit set marks the first such byte.
+    std::size_t i = pos;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t einsen = 0x0101010101010101u;
+        constexpr std::uint64_t hohe = 0x8080808080808080u;
+        auto gleich = [](std::uint64_t x, char c) {
+            const std::uint64_t y = x ^ (einsen * static_cast<unsigned char>(c));
+            return (y - einsen) & ~y & hohe;
+        };
+        for (; i + 8 <= zeile.size(); i += 8) {
+            std::uint64_t x;
+            std::memcpy(&x, z + i, 8);
+            const std::uint64_t treffer = gleich(x, '\\') | gleich(x, '$') | gleich(x, '%') | gleich(x, '|');
+            if (treffer != 0) return i + static_cast<std::size_t>(std::countr_zero(treffer)) / 8;
+        }
+    }
+    for (; i < zeile.size(); ++i)
         if (z[i] == '\\' || z[i] == '$' || z[i] == '%' || z[i] == '|') return i;
     return std::string::npos;
 }

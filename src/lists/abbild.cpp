@@ -3,8 +3,11 @@
 // Loading the German standard list means reading 4.6 MB and finding some
 // 350,000 entries in it at every start. The compiled form holds the result:
 // a header, the first-letter index, the offset table and the text buffer,
-// byte for byte as they are in memory. A run maps it and, once it has shown
-// that it belongs to the list, searches it in place.
+// byte for byte as they are in memory, and after them the index of the
+// proposal search (formenindex.hpp). A run maps it and, once it has shown
+// that it belongs to the list, searches it in place; the proposal index is
+// checked (its own checksum, its shape) only when a run first proposes,
+// so a run that proposes nothing never reads it.
 //
 // It belongs to the list when the header records the list file's size and
 // modification time as they are now, the checksums of the text buffer and
@@ -16,6 +19,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "lists/formenindex.hpp"
 #include "lists/listen.hpp"
 #include "platform/dateien.hpp"
 
@@ -41,7 +45,11 @@ struct Kopf {
     std::uint32_t anzahl;       // entries
     std::uint32_t textgroesse;  // bytes of the text buffer: the list's size plus one
     std::uint32_t alle_einfach;
-    std::uint32_t frei;
+    // Bytes after the text buffer: zero bytes up to a place divisible by 8,
+    // a checksum of what follows, and the index of the proposal search
+    // (formenindex.hpp); 0 for none. A run reads them only when it first
+    // proposes, and checks them then.
+    std::uint32_t anhang;
 };
 static_assert(sizeof(Kopf) == 72);
 constexpr std::size_t tabellenbeginn = offsetof(Kopf, anzahl);
@@ -122,7 +130,8 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     // every entry, so there are fewer entries than bytes.
     if (k.textgroesse != stand.groesse + 1 || k.anzahl == 0 || k.anzahl >= k.textgroesse) return false;
     const std::size_t offsetgroesse = std::size_t{k.anzahl} * sizeof(std::int32_t);
-    if (abbild->groesse() != sizeof(Kopf) + indexgroesse + offsetgroesse + k.textgroesse) return false;
+    if (abbild->groesse() != sizeof(Kopf) + indexgroesse + offsetgroesse + std::size_t{k.textgroesse} + k.anhang)
+        return false;
 
     const unsigned char* tabellen = roh + tabellenbeginn;
     const std::size_t tabellenlaenge = sizeof(Kopf) - tabellenbeginn + indexgroesse + offsetgroesse;
@@ -167,6 +176,9 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     for (const std::int32_t zelle : position)
         if (zelle < 0 || zelle > letzter) return false;
     abbild->freigeben(0, textbeginn);
+    // A block of the file that the text shares with the proposal index
+    // was mapped whole; the run reads the index only when it proposes.
+    abbild->freigeben(textbeginn + k.textgroesse, k.anhang);
 
     std::vector<char>().swap(liste.listmem);
     liste.position = position;
@@ -179,15 +191,47 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     liste.stand = neuer_stand();
     liste.abbild_text = reinterpret_cast<const char*>(text);
     liste.abbild_offsets = offsets;
+    liste.abbild_anhang = {text + k.textgroesse, k.anhang};
     liste.abbild = std::move(abbild);
     return true;
 }
 
 namespace {
 
-// The bytes of the compiled form of a loaded list; empty when the list was
-// not loaded whole from a regular file.
-std::string abbild_bytes(const Wortliste& liste) {
+constexpr std::size_t anhang_ausrichtung = 8;
+
+// The zero bytes that put the proposal index after a text buffer ending at
+// the file's byte ende at a place divisible by 8.
+std::size_t fuellbytes(std::size_t ende) { return (anhang_ausrichtung - ende % anhang_ausrichtung) % anhang_ausrichtung; }
+
+}  // namespace
+
+std::span<const unsigned char> abbild_formenindex(const Wortliste& liste) {
+    const std::span<const unsigned char> anhang = liste.abbild ? liste.abbild_anhang : std::span<const unsigned char>{};
+    if (anhang.empty()) return {};
+    const std::size_t fuell = fuellbytes(static_cast<std::size_t>(anhang.data() - liste.abbild->daten()));
+    if (anhang.size() < fuell + sizeof(std::uint64_t)) return {};
+    if (std::any_of(anhang.begin(), anhang.begin() + static_cast<std::ptrdiff_t>(fuell), [](unsigned char b) { return b != 0; }))
+        return {};
+    std::uint64_t summe;
+    std::memcpy(&summe, anhang.data() + fuell, sizeof summe);
+    const std::span<const unsigned char> index = anhang.subspan(fuell + sizeof summe);
+    if (pruefsumme(index.data(), index.size()) != summe) return {};
+    return index;
+}
+
+namespace {
+
+// The compiled form of a loaded list in two parts: the header, index,
+// offsets and text, and after them the proposal index with its filler and
+// checksum (none when formen is empty). Both empty when the list was not
+// loaded whole from a regular file.
+struct Abbildteile {
+    std::string bis_text;
+    std::string anhang;
+};
+
+Abbildteile abbild_bytes(const Wortliste& liste, std::string_view formen) {
     const std::size_t textgroesse = liste.textgroesse();
     if (!liste.quelle.gueltig || liste.anzahl <= 0 || textgroesse != liste.quelle.groesse + 1) return {};
     Kopf k{};
@@ -202,8 +246,16 @@ std::string abbild_bytes(const Wortliste& liste) {
     k.alle_einfach = liste.alle_einfach ? 1 : 0;
 
     const std::size_t offsetgroesse = static_cast<std::size_t>(liste.anzahl) * sizeof(std::int32_t);
-    std::string bytes(sizeof(Kopf) + indexgroesse + offsetgroesse + textgroesse, '\0');
-    auto* ziel = reinterpret_cast<unsigned char*>(bytes.data());
+    Abbildteile teile;
+    teile.bis_text.assign(sizeof(Kopf) + indexgroesse + offsetgroesse + textgroesse, '\0');
+    if (!formen.empty()) {
+        const std::uint64_t summe = pruefsumme(reinterpret_cast<const unsigned char*>(formen.data()), formen.size());
+        teile.anhang.assign(fuellbytes(teile.bis_text.size()), '\0');
+        teile.anhang.append(reinterpret_cast<const char*>(&summe), sizeof summe);
+        teile.anhang += formen;
+        k.anhang = static_cast<std::uint32_t>(teile.anhang.size());
+    }
+    auto* ziel = reinterpret_cast<unsigned char*>(teile.bis_text.data());
     std::memcpy(ziel + sizeof(Kopf), liste.position.data(), indexgroesse);
     std::memcpy(ziel + sizeof(Kopf) + indexgroesse, liste.offsets(), offsetgroesse);
     unsigned char* text = ziel + sizeof(Kopf) + indexgroesse + offsetgroesse;
@@ -212,14 +264,24 @@ std::string abbild_bytes(const Wortliste& liste) {
     std::memcpy(ziel, &k, sizeof k);
     k.tabellen_pruefsumme = pruefsumme(ziel + tabellenbeginn, sizeof(Kopf) - tabellenbeginn + indexgroesse + offsetgroesse);
     std::memcpy(ziel, &k, sizeof k);
-    return bytes;
+    return teile;
 }
 
 }  // namespace
 
 bool abbild_schreiben(const std::string& listenname, const Wortliste& liste) {
-    const std::string bytes = abbild_bytes(liste);
-    return !bytes.empty() && datei_ersetzen(abbildname(listenname), {bytes}, listenname);
+    return abbild_schreiben(listenname, liste, formenindex_bytes(liste));
+}
+
+bool abbild_schreiben(const std::string& listenname, const Wortliste& liste, std::string_view formenindex) {
+    // Written in two pieces: the page cache then holds the part every run
+    // reads in blocks of its own, as it did before the proposal index came
+    // after it. A run maps a block whole when it first touches it, so a
+    // large block reaching into the index would count towards the memory
+    // of every run, also of those that never propose (the English list's
+    // peak grew by 0.8 MiB so).
+    const Abbildteile teile = abbild_bytes(liste, formenindex);
+    return !teile.bis_text.empty() && datei_ersetzen(abbildname(listenname), {teile.bis_text, teile.anhang}, listenname);
 }
 
 void abbild_nachfuehren(const std::string& listenname, const Wortliste& liste) {

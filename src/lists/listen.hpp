@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,7 @@ struct Wortliste {
     std::shared_ptr<const Dateiabbildung> abbild;  // the compiled form mapped, or none
     const char* abbild_text = nullptr;             // its text buffer
     const std::int32_t* abbild_offsets = nullptr;  // its offset table
+    std::span<const unsigned char> abbild_anhang;  // its bytes after the text buffer, unchecked
 
     const char* text() const { return abbild ? abbild_text : listmem.data(); }
     const std::int32_t* offsets() const { return abbild ? abbild_offsets : datpoint.data(); }
@@ -229,7 +231,14 @@ std::string abbildname(const std::string& listenname);
 bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& liste);
 // Writes the compiled form of a loaded list beside it (false, and nothing
 // written, when the list was not loaded whole from a regular file).
+// It carries the list's proposal index (formenindex_bytes).
 bool abbild_schreiben(const std::string& listenname, const Wortliste& liste);
+// The same with the given bytes as the proposal index (none when empty).
+bool abbild_schreiben(const std::string& listenname, const Wortliste& liste, std::string_view formenindex);
+// The index of the proposal search stored in the compiled form of a list
+// mapped from it (formenindex_uebernehmen takes it), once its checksum has
+// shown it whole; empty when there is none or it is damaged.
+std::span<const unsigned char> abbild_formenindex(const Wortliste& liste);
 // After the program has rewritten and reloaded a list: a compiled form
 // beside it is written anew, or removed when that fails. Where there was
 // none, none is made.

@@ -15,6 +15,7 @@ const char* const option_e = TEXT("Using English word lists!\n", "Englische W\x9
 const char* const option_g = TEXT("Using German word lists!\n", "Deutsche W\x94rterlisten verwenden!\n");
 const char* const option_i = TEXT("\\input - commands will not be followed!\n", "\\input - Befehle werden nicht verfolgt!\n");
 const char* const option_p = TEXT("German TeX-commands off!\n", "Unterst\x81tzung der deutschen TeX-Befehle aus!\n");
+const char* const option_r = TEXT("Best correction suggestions first!\n", "Beste Korrekturvorschl\x84ge zuerst!\n");
 const char* const option_s = TEXT("Writing to standard list!\n", "In Standardliste schreiben!\n");
 const char* const option_t = TEXT("Textlist will be used as default!\n", "Textliste wird als Standardliste verwendet!\n");
 const char* const option_u = TEXT("Umlaut translation on!\n", "Umlautersetzung ein!\n");
@@ -78,7 +79,7 @@ const char* const austausch_nachgeholt =
 const char* const anleitung = TEXT(
     "\n"
     "\n"
-    "WORTWART  source[.ext] [n] [list1.lst] [list2.lst] [%cp] [%cu] [%cv] [%ci] [%ce] [%cg] [%cb] [%ct] [%cc FILENAME] [%cq]\n"
+    "WORTWART  source[.ext] [n] [list1.lst] [list2.lst] [%cp] [%cu] [%cv] [%cr] [%ci] [%ce] [%cg] [%cb] [%ct] [%cc FILENAME] [%cq]\n"
     "\n"
     "Checks the text 'source.ext' for correct spelling.\n"
     "Default extension for source is 'tex'.\n"
@@ -89,6 +90,7 @@ const char* const anleitung = TEXT(
     "%cp turns off German TeX commands.\n"
     "%cu turns on the umlaut translation.\n"
     "%cv turns off correction suggestions.\n"
+    "%cr offers the correction suggestions best first, in one line.\n"
     "%ci turns off \\input directive follow-up.\n"
     "%ce uses the English word list (default).\n"
     "   For English documents give %ce: it also turns off the German\n"
@@ -106,7 +108,7 @@ const char* const anleitung = TEXT(
     "\n",
     "\n"
     "\n"
-    "WORTWART  Quelle[.ext] [n] [list1.lst] [list2.lst] [%cp] [%cu] [%cv] [%ci] [%ce] [%cg] [%cb] [%ct] [%ca] [%cc FILENAME] [%cq]\n"
+    "WORTWART  Quelle[.ext] [n] [list1.lst] [list2.lst] [%cp] [%cu] [%cv] [%cr] [%ci] [%ce] [%cg] [%cb] [%ct] [%ca] [%cc FILENAME] [%cq]\n"
     "\n"
     "F\x81hrt f\x81r den Text 'Quelle.ext' Rechtschreibkontrolle durch.\n"
     "Standard-Erweiterung f\x81r Quelle ist 'tex'.\n"
@@ -117,6 +119,7 @@ const char* const anleitung = TEXT(
     "%cp schaltet die deutschen TeX-Befehle aus.\n"
     "%cu schaltet die Umlautersetzung ein.\n"
     "%cv stellt die Korrekturvorschl\x84ge ab.\n"
+    "%cr bietet die Korrekturvorschl\x84ge in einer Zeile an, die besten zuerst.\n"
     "%ci schaltet Verfolgung von \\input - Befehlen ab.\n"
     "%ce verwendet die englische W\x94rterliste.\n"
     "%cg verwendet die deutsche W\x94rterliste (default).\n"

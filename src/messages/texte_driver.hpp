@@ -16,6 +16,7 @@ extern const char* const option_e;
 extern const char* const option_g;
 extern const char* const option_i;
 extern const char* const option_p;
+extern const char* const option_r;
 extern const char* const option_s;
 extern const char* const option_t;
 extern const char* const option_u;

@@ -2,6 +2,7 @@
 // TeX notations inside a word into wort, has each word recognised, and
 // appends the text to fertig. A recognised word and everything between
 // words go out exactly as written; an unknown word goes to the dialogue.
+#include <algorithm>
 #include <cstring>
 
 #include "correction/korrektur.hpp"
@@ -35,12 +36,21 @@ struct Wortbau {
         scanner.wort[laenge++] = static_cast<char>(c);
         scanner.wort[laenge] = '\0';
     }
+    // A run of letters at once, cut where the buffer ends as dazu cuts.
+    void lauf(const char* von, std::size_t n) {
+        n = std::min(n, wortbreite - 1 - laenge);
+        std::memcpy(scanner.wort + laenge, von, n);
+        laenge += n;
+        scanner.wort[laenge] = '\0';
+    }
     void nachziehen() { laenge = std::strlen(scanner.wort); }  // after a decoder appended
 };
 
 // Copies the run of letters at pos into the word and moves past it.
 void buchstaben(const std::string& text, std::size_t& pos, Wortbau& wort) {
-    while (pos < text.size() && ist_buchstabe(text[pos])) wort.dazu(static_cast<unsigned char>(text[pos++]));
+    const std::size_t anfang = pos;
+    while (pos < text.size() && ist_buchstabe(text[pos])) ++pos;
+    wort.lauf(text.data() + anfang, pos - anfang);
 }
 
 // One backslash sequence inside a word. Returns false when the text ends
@@ -116,23 +126,30 @@ Wortspanne wort_schneiden(const std::string& text, std::size_t pos, bool gtex) {
 void kontrolle(std::string& text) {
     if (text.empty()) return;
     const bool gtex = optionen.gtex != aus;
+    std::string& fertig = zeilen.fertig;
+    // Known words and the text between words go to fertig as they stand:
+    // they are appended in one piece up to the next word the dialogue
+    // handles (it appends that word itself) and at the end.
+    std::size_t offen = 0;
+    auto melden = [&](const Wortspanne& s, int art) {
+        fertig.append(text, offen, s.anfang - offen);
+        unbekannt(text, s.anfang, s.ende, art);
+        offen = s.ende;
+    };
     std::size_t pos = 0;
     for (;;) {
         const Wortspanne s = wort_schneiden(text, pos, gtex);
-        zeilen.fertig.append(text, pos, s.anfang - pos);
         if (s.anfang == text.size()) break;
-        const std::size_t laenge = s.ende - s.anfang;
 
         if (scanner.wort[0] == '\0' || ungeprueft(text, s.anfang, s.ende, scanner.wort)) {
             // No letter in the span (a lone \- or a quote sequence), or an
             // option or unit rather than prose: copied as it is.
-            zeilen.fertig.append(text, s.anfang, laenge);
             scanner.wort[0] = '\0';
         } else if (s.unbekanntes_symbol) {
             // Reported without a lookup, and without proposals.
             const int vorher = optionen.vorschlaege;
             optionen.vorschlaege = aus;
-            unbekannt(text, s.anfang, s.ende, 1);
+            melden(s, 1);
             optionen.vorschlaege = vorher;
         } else {
             const char erstes = scanner.wort[0];
@@ -141,7 +158,6 @@ void kontrolle(std::string& text) {
             for (int i = 0; i < 5; ++i) erkennung.Gefunden[i][0] = '\0';
             erkennung.Rest[0] = '\0';
             if (such(scanner.wort) == 0) {
-                zeilen.fertig.append(text, s.anfang, laenge);
                 // A client of the pipe hears of every word, known ones too;
                 // a compound leaves its last part in Gefunden.
                 if (optionen.pipemodus == an)
@@ -151,11 +167,12 @@ void kontrolle(std::string& text) {
             } else {
                 // Recognition may have lowered the first letter; the user sees it as written.
                 scanner.wort[0] = erstes;
-                unbekannt(text, s.anfang, s.ende, erkennung.Gefunden[0][0] != '\0' ? 2 : 0);
+                melden(s, erkennung.Gefunden[0][0] != '\0' ? 2 : 0);
             }
         }
         pos = s.ende;
     }
+    fertig.append(text, offen, std::string::npos);
     scanner.wort[0] = '\0';
     text.clear();
 }

@@ -159,13 +159,24 @@ void bereich_bis(const Bereich& bereich) {
     }
 }
 
+// The length of the run of letters at position when it is the name of a
+// control word the documents write (\cs{makebox} beside \makebox), else 0.
+std::size_t befehlsname(const std::string& zeile, std::size_t position) {
+    if (scanner.befehlsnamen.empty()) return 0;
+    std::size_t ende = position;
+    while (buchstabe_an(zeile, ende)) ++ende;
+    const std::string_view name = std::string_view(zeile).substr(position, ende - position);
+    return scanner.befehlsnamen.contains(name) ? name.size() : 0;
+}
+
 // After a control word: passes over the keywords that follow it, each at the
 // next run of letters, starting again with the first keyword after every
 // match. Braces, brackets, blanks and the like may stand between; a
 // character that begins markup of its own (a backslash, a dollar or percent
 // sign, a short verbatim delimiter) may not, or the keyword would swallow it.
 // Only the keywords beginning with that letter can match; the index holds
-// them in the order of the area.
+// them in the order of the area. The name of a control word the documents
+// write counts as a keyword too.
 void schluesselwoerter() {
     if (!schluesselindex_passt()) schluessel_indizieren();
     const std::vector<char>& bereich = hilfstabellen.keybereich;
@@ -176,24 +187,25 @@ void schluesselwoerter() {
         std::size_t buchstabe = zeilen.point;
         while (buchstabe < linein.size() && !buchstabe_an(linein, buchstabe)) {
             if (markup_zeichen(static_cast<unsigned char>(linein[buchstabe]))) return;
+            // A bar with another one after it on the line may open verbatim
+            // text (|\foo|): a keyword scan past it would pair the bars wrongly.
+            if (linein[buchstabe] == '|' && linein.find('|', buchstabe + 1) != std::string::npos) return;
             ++buchstabe;
         }
         if (buchstabe == linein.size()) return;
         const std::size_t abstand = buchstabe - zeilen.point;
 
         const auto erstes = static_cast<unsigned char>(linein[buchstabe]);
-        bool gefunden = false;
-        for (std::uint32_t k = index.beginn[erstes]; k < index.beginn[erstes + 1u]; ++k) {
-            const std::size_t laenge = index.laengen[k];
-            if (steht_an(linein, buchstabe, bereich.data() + index.eintraege[k], laenge) &&
-                !buchstabe_an(linein, buchstabe + laenge)) {
-                zeilen.fertig.append(linein, zeilen.point, abstand + laenge);
-                zeilen.point = buchstabe + laenge;
-                gefunden = true;
-                break;
-            }
+        std::size_t laenge = 0;
+        for (std::uint32_t k = index.beginn[erstes]; k < index.beginn[erstes + 1u] && laenge == 0; ++k) {
+            if (steht_an(linein, buchstabe, bereich.data() + index.eintraege[k], index.laengen[k]) &&
+                !buchstabe_an(linein, buchstabe + index.laengen[k]))
+                laenge = index.laengen[k];
         }
-        if (!gefunden) return;
+        if (laenge == 0) laenge = befehlsname(linein, buchstabe);
+        if (laenge == 0) return;
+        zeilen.fertig.append(linein, zeilen.point, abstand + laenge);
+        zeilen.point = buchstabe + laenge;
     }
 }
 
@@ -249,6 +261,36 @@ bool inline_verbatim(std::string_view name, std::size_t anfang, std::size_t ende
     zeilen.fertig.append(linein, anfang, q + 1 - anfang);
     zeilen.point = q + 1;
     bereich_bis({std::string_view(&schluss, 1), Bereichsart::woertlich, true});
+    return true;
+}
+
+// A command the document defined to take code as its first argument: an
+// argument in braces that holds one name (no blank, no brace) is passed
+// over as a passage of the command table would be; a star and optional
+// arguments in brackets before it are checked as running text. Returns
+// false for other commands and other arguments.
+bool eigenes_argument(std::string_view name, std::size_t anfang, std::size_t ende) {
+    if (!scanner.definitionen.empty()) definitionen_auswerten();
+    if (scanner.eigene_befehle.empty() || !scanner.eigene_befehle.contains(name)) return false;
+    const std::string& linein = zeilen.linein;
+    std::size_t q = ende;
+    if (q < linein.size() && linein[q] == '*') ++q;
+    for (;;) {
+        while (q < linein.size() && (linein[q] == ' ' || linein[q] == '\t')) ++q;
+        if (q >= linein.size() || linein[q] != '[') break;
+        q = linein.find(']', q);
+        if (q == std::string::npos) return false;
+        ++q;
+    }
+    if (q >= linein.size() || linein[q] != '{') return false;
+    // Words apart are prose as often as names (north east lines, C:\ Local Files).
+    const std::size_t zu = linein.find_first_of("} \t{$%\r\n", q + 1);
+    if (zu == std::string::npos || linein[zu] != '}') return false;
+    zeilen.fertig.append(linein, anfang, ende - anfang);
+    std::string optionen_text = linein.substr(ende, q - ende);
+    kontrolle(optionen_text);
+    zeilen.fertig.append(linein, q, zu + 1 - q);
+    zeilen.point = zu + 1;
     return true;
 }
 
@@ -328,7 +370,7 @@ void backslash() {
         while (buchstabe_an(linein, ende)) ++ende;
         const std::string_view name = std::string_view(linein).substr(p + 1, ende - p - 1);
         kurzverb_erklaerung(name, ende);
-        if (inline_verbatim(name, p, ende)) return;
+        if (inline_verbatim(name, p, ende) || eigenes_argument(name, p, ende)) return;
         zeilen.fertig.append(linein, p, ende - p);
         zeilen.point = ende;
         if (name == "begin" || name == "end") umgebungsname();

@@ -2,6 +2,8 @@
 // good list never replaced by a broken one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "helfer.hpp"
 
 namespace {
@@ -16,6 +18,28 @@ TEST(ListeWerkzeug, BuildsOneListFromSeveralFiles) {
     EXPECT_EQ(e.code, 0) << e.fehler;
     EXPECT_EQ(platz.lies("neu.lst"), "M\x81ller\nStra\xE1" "e\nZebra\nisn\n");
     EXPECT_FALSE(platz.gibt("neu.lst.neu"));
+}
+
+// The tiers counted in UTF-8 texts: words in code page 850, the escapes
+// of manual pages no part of a word, a capital counted for the small form
+// too; 3 times is tier 2, fewer tier 3. A text that cannot be read
+// writes nothing.
+TEST(ListeWerkzeug, WordFrequencyTiersFromTexts) {
+    e2e::Arbeitsplatz platz;
+    platz.schreibe("a.txt", "Die die die \\fBBahn\\fR f\xC3\xBCr\n");
+    platz.schreibe("b.man", ".SH \\(emBahn\n");
+    const std::string stufen = std::string(WORTWART_BINDIR) + "/wortwart-stufen";
+    const e2e::Ergebnis e = platz.starte(stufen, {"st.stf", "a.txt", "b.man"});
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(platz.lies("st.stf"), "Bahn\t3\nDie\t3\nSH\t3\nbahn\t3\ndie\t2\nf\x81r\t3\nsH\t3\n");
+    // With a list, only its words.
+    platz.schreibe("liste.txt", "Bahn\r\ndie\nf\xC3\xBCr\nHund\n");
+    const e2e::Ergebnis l = platz.starte(stufen, {"-w", "liste.txt", "st.stf", "a.txt", "b.man"});
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    EXPECT_EQ(platz.lies("st.stf"), "Bahn\t3\ndie\t2\nf\x81r\t3\n");
+    const e2e::Ergebnis fehlt = platz.starte(stufen, {"neu.stf", "fehlt.txt"});
+    EXPECT_EQ(fehlt.code, 2);
+    EXPECT_FALSE(platz.gibt("neu.stf"));
 }
 
 TEST(ListeWerkzeug, ReadsStandardInputAndWritesStandardOutput) {
@@ -106,6 +130,28 @@ TEST(ListeWerkzeug, CompiledFormIsWrittenBesideTheListAndChecksAlike) {
     EXPECT_EQ(fehlt.code, 2);
     EXPECT_NE(fehlt.fehler.find("fehlt.lst"), std::string::npos);
     EXPECT_FALSE(platz.gibt("fehlt.lst.abbild"));
+}
+
+TEST(ListeWerkzeug, ProposalsAreAlikeWithTheCompiledFormsIndexAndWithout) {
+    // The compiled form carries the index of the proposal search; a run
+    // without it builds the index from the list. Plain forms, a class and
+    // a multi-form entry.
+    e2e::Dokumentplatz platz("Apfel\nBaum\xF0\nDokument\nHaus,t\xF6,\xF0,\xA6\nTabelle\nZwetschge\nzu\n",
+                             "Dokumnet\nTabelel\nApefl\nZwetschen\nHaust\nBaume\n");
+    ASSERT_EQ(platz.starte(werkzeug, {"--compile", "listen/wortwart.lst"}).code, 0);
+    const auto dialog = [&] {
+        auto lauf = platz.starte_im_hintergrund(e2e::deutsch, {"doc"});
+        lauf.tippe(std::string(24, '\n'));
+        return lauf.ende();
+    };
+    const e2e::Ergebnis mit = dialog();
+    ASSERT_TRUE(platz.gibt("listen/wortwart.lst.abbild"));
+    std::filesystem::remove(platz.listenpfad() + "/wortwart.lst.abbild");
+    const e2e::Ergebnis ohne = dialog();
+    EXPECT_EQ(mit.code, 0) << mit.fehler;
+    EXPECT_EQ(mit.aus, ohne.aus);
+    for (const char* vorschlag : {"Dokument", "Tabelle", "Apfel", "Zwetschge"})
+        EXPECT_NE(mit.aus.find(std::string(") ") + vorschlag), std::string::npos) << vorschlag;
 }
 
 TEST(ListeWerkzeug, HelpGoesToStandardOutput) {

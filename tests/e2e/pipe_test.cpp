@@ -115,6 +115,17 @@ TEST(Pipe, AMissingUserListIsCreatedWithoutAQuestion) {
     EXPECT_EQ(s.lies("neu.lst"), "A\nZork\n");
 }
 
+// An editor offers the first proposal most readily: the pipe gives them
+// best first, as the dialogue does under /r, where the dialogue's default
+// block offers hose, house, hover, mouse, horse.
+TEST(Pipe, ProposalsComeBestFirst) {
+    e2e::Arbeitsplatz p;
+    p.schreibe_listen(e2e::minimal_listen(true, "abide\nhorse\nhose\nhouse\nhover\nmouse\nsat\nthe\nzebra\n"));
+    const e2e::Ergebnis e = p.starte(e2e::englisch, {"-a"}, "^the hovse sat\n");
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(e.aus, banner + "*\n& hovse 5 5: horse, hose, house, hover, mouse\n*\n\n");
+}
+
 TEST(Pipe, EnglishBuildAndEnglishLists) {
     e2e::Arbeitsplatz p;
     p.schreibe_listen(e2e::minimal_listen(true, "and\nhorse\nhouse\nthe\n"));

@@ -15,7 +15,7 @@ using namespace std::string_literals;
 const std::string englische_anleitung =
     "\n"
     "\n"
-    "WORTWART  source[.ext] [n] [list1.lst] [list2.lst] [/p] [/u] [/v] [/i] [/e] [/g] [/b] [/t] [/c FILENAME] [/q]\n"
+    "WORTWART  source[.ext] [n] [list1.lst] [list2.lst] [/p] [/u] [/v] [/r] [/i] [/e] [/g] [/b] [/t] [/c FILENAME] [/q]\n"
     "\n"
     "Checks the text 'source.ext' for correct spelling.\n"
     "Default extension for source is 'tex'.\n"
@@ -26,6 +26,7 @@ const std::string englische_anleitung =
     "/p turns off German TeX commands.\n"
     "/u turns on the umlaut translation.\n"
     "/v turns off correction suggestions.\n"
+    "/r offers the correction suggestions best first, in one line.\n"
     "/i turns off \\input directive follow-up.\n"
     "/e uses the English word list (default).\n"
     "   For English documents give /e: it also turns off the German\n"
@@ -68,7 +69,8 @@ TEST_F(Lauf, UsageTextOnNoArgumentAndOnTheHelpForms) {
     EXPECT_EQ(de.code, 2);
     EXPECT_EQ(de.fehler.substr(0, 2), "\n\n");
     for (const std::string zeile :
-         {"WORTWART  Quelle[.ext] [n] [list1.lst] [list2.lst] [/p] [/u] [/v] [/i] [/e] [/g] [/b] [/t] [/a] [/c FILENAME] [/q]\n\n",
+         {"WORTWART  Quelle[.ext] [n] [list1.lst] [list2.lst] [/p] [/u] [/v] [/r] [/i] [/e] [/g] [/b] [/t] [/a] [/c FILENAME] [/q]\n\n",
+          "\n/r bietet die Korrekturvorschl\x84ge in einer Zeile an, die besten zuerst.\n",
           "\nF\x81hrt f\x81r den Text 'Quelle.ext' Rechtschreibkontrolle durch.\n",
           "\n/i schaltet Verfolgung von \\input - Befehlen ab.\n",
           "\n/a schaltet die Verwendung von Farben aus\n   (sinnvoll, wenn ANSI.SYS nicht installiert ist)\n",
@@ -210,7 +212,7 @@ TEST_F(Lauf, CountsWithTheirBasesAndUmlautTranslationBeforeOrAfter) {
 
 TEST_F(Lauf, OptionMessagesInBothBuilds) {
     platz.schreibe("t.tex", "");
-    const auto en = platz.starte(e2e::englisch, {"t", "/b", "/e", "/g", "/i", "/p", "/s", "/t", "/u", "/v", "/q"});
+    const auto en = platz.starte(e2e::englisch, {"t", "/b", "/e", "/g", "/i", "/p", "/s", "/t", "/u", "/v", "/r", "/q"});
     EXPECT_EQ(en.code, 0) << en.fehler;
     EXPECT_NE(en.aus.find("Checking t.tex \n"
                           "Userlist will be used as default!\n"
@@ -221,10 +223,11 @@ TEST_F(Lauf, OptionMessagesInBothBuilds) {
                           "Writing to standard list!\n"
                           "Textlist will be used as default!\n"
                           "Umlaut translation on!\n"
-                          "No correction suggestions!\n"),
+                          "No correction suggestions!\n"
+                          "Best correction suggestions first!\n"),
               std::string::npos)
         << en.aus;
-    const auto de = platz.starte(e2e::deutsch, {"t", "/a", "/b", "/e", "/g", "/i", "/p", "/s", "/t", "/u", "/v", "/q",
+    const auto de = platz.starte(e2e::deutsch, {"t", "/a", "/b", "/e", "/g", "/i", "/p", "/s", "/t", "/u", "/v", "/r", "/q",
                                                 "/c", "pruef.txt"});
     EXPECT_EQ(de.code, 0) << de.fehler;
     EXPECT_NE(de.aus.find("Dies ist WORTWART Version 1.2 \n"
@@ -239,6 +242,7 @@ TEST_F(Lauf, OptionMessagesInBothBuilds) {
                           "Textliste wird als Standardliste verwendet!\n"
                           "Umlautersetzung ein!\n"
                           "Keine Korrekturvorschl\x84ge!\n"
+                          "Beste Korrekturvorschl\x84ge zuerst!\n"
                           "Pr\x81" "fmodus ein!\n"),
               std::string::npos)
         << de.aus;

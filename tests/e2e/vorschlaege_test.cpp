@@ -76,30 +76,17 @@ const std::string deutsche_liste =
     "Strategie\nStratege\nStrauch\nStra\xE1" "e\nStrom\nTabelle\nTafel\nTag\nTal\nTank\nTanne\nTante\nTasse\n"
     "Tat\nTau\nTaxi\nTee\nTeich\nText\nder\nmit\nsehr\n";
 
-// For each typo (one a line, each ignored) in both builds: the intended
-// word is not among the proposals of the standard list's line, and is the
-// first of the search's line that follows it.
-TEST(Vorschlaege, TheSearchOffersTheIntendedWordFirst) {
-    struct Fall { bool englisch; std::string tippfehler; std::string erwartet; };
-    const Fall faelle[] = {
-        {true, "dcument", "document"},     // a letter dropped
-        {true, "dxocument", "document"},   // a letter too many
-        {true, "odcument", "document"},    // two letters swapped
-        {true, "eocument", "document"},    // a letter replaced
-        {true, "Dcoument", "Document"},    // the capital of the word stays
-        {true, "rbown", "Brown"},          // a capital the list demands stays
-        {true, "hwen", "when"},
-        {true, "thetext", "the text"},     // a missing blank
-        {false, "Dkoument", "Dokument"},
-        {false, "dokumnet", "Dokument"},   // a noun keeps its capital
-        {false, "Muller", "M\x81ller"},    // an umlaut written without its dots
-        {false, "Mueller", "M\x81ller"},   // ... or with an e
-        {false, "Strasse", "Stra\xE1" "e"},  // ss for \xE1
-        {false, "Tbaelle", "Tabelle"},
-        {false, "Biespeil", "Beispiel"},   // a composition: Peil is known, Bies is not
-        {false, "Dokumnetklasse", "Dokumentklasse"},  // a composition with its first part misspelt
-        {false, "derText", "der Text"},
-    };
+// A typo and the proposal expected first for it, in one build.
+struct Fall { bool englisch; std::string tippfehler; std::string erwartet; };
+
+// The typos of the cases, one a line, run in each build with its small
+// list, every question answered with Enter; each case is checked against
+// the proposal block of its dialogue (its lines, each split into its
+// proposals). The English lists split no compounds without the German
+// notations (/p), so the words run together are reported.
+using Block = std::vector<std::vector<std::string>>;
+template <typename Pruefung>
+void durchlaufen(const std::vector<Fall>& faelle, std::vector<std::string> argumente, Pruefung pruefen) {
     for (const bool englisch : {true, false}) {
         SCOPED_TRACE(englisch ? "en" : "de");
         std::string dokument;
@@ -110,21 +97,50 @@ TEST(Vorschlaege, TheSearchOffersTheIntendedWordFirst) {
                 diese.push_back(&f);
             }
         Platz p(englisch, englisch ? englische_liste : deutsche_liste);
-        // The English lists split no compounds without the German notations,
-        // so the words run together are reported.
-        const std::string aus =
-            p.lauf(englisch, dokument, englisch ? std::vector<std::string>{"/p"} : std::vector<std::string>{},
-                   std::string(4 * diese.size(), '\n'));
+        std::vector<std::string> a = argumente;
+        if (englisch) a.push_back("/p");
+        const std::string aus = p.lauf(englisch, dokument, a, std::string(4 * diese.size(), '\n'));
         const auto b = bloecke(aus, englisch);
         ASSERT_EQ(b.size(), diese.size()) << aus;
         for (std::size_t i = 0; i < diese.size(); ++i) {
-            SCOPED_TRACE(diese[i]->tippfehler);
-            ASSERT_EQ(b[i].size(), 2u) << aus;
-            for (const std::string& w : b[i][0]) EXPECT_NE(w, diese[i]->erwartet);
-            ASSERT_FALSE(b[i][1].empty()) << aus;
-            EXPECT_EQ(b[i][1][0], diese[i]->erwartet);
+            SCOPED_TRACE(diese[i]->tippfehler + "\n" + aus);
+            pruefen(*diese[i], b[i]);
         }
     }
+}
+
+// Typos of every kind, each with its intended word; with the small lists
+// above, none of them has it among the proposals of the standard list's line.
+const std::vector<Fall> jede_art = {
+    {true, "dcument", "document"},     // a letter dropped
+    {true, "dxocument", "document"},   // a letter too many
+    {true, "odcument", "document"},    // two letters swapped
+    {true, "eocument", "document"},    // a letter replaced
+    {true, "Dcoument", "Document"},    // the capital of the word stays
+    {true, "rbown", "Brown"},          // a capital the list demands stays
+    {true, "hwen", "when"},
+    {true, "thetext", "the text"},     // a missing blank
+    {false, "Dkoument", "Dokument"},
+    {false, "dokumnet", "Dokument"},   // a noun keeps its capital
+    {false, "Muller", "M\x81ller"},    // an umlaut written without its dots
+    {false, "Mueller", "M\x81ller"},   // ... or with an e
+    {false, "Strasse", "Stra\xE1" "e"},  // ss for \xE1
+    {false, "Tbaelle", "Tabelle"},
+    {false, "Biespeil", "Beispiel"},   // a composition: Peil is known, Bies is not
+    {false, "Dokumnetklasse", "Dokumentklasse"},  // a composition with its first part misspelt
+    {false, "derText", "der Text"},
+};
+
+// For each typo (one a line, each ignored) in both builds: the intended
+// word is not among the proposals of the standard list's line, and is the
+// first of the search's line that follows it.
+TEST(Vorschlaege, TheSearchOffersTheIntendedWordFirst) {
+    durchlaufen(jede_art, {}, [](const Fall& f, const Block& b) {
+        ASSERT_EQ(b.size(), 2u);
+        for (const std::string& w : b[0]) EXPECT_NE(w, f.erwartet);
+        ASSERT_FALSE(b[1].empty());
+        EXPECT_EQ(b[1][0], f.erwartet);
+    });
 }
 
 // Words of the user list, forms of its class entries and words taken up
@@ -158,6 +174,66 @@ TEST(Vorschlaege, TheNeighbourhoodComesFirstUnchanged) {
         const std::string aus = p.lauf(englisch, "the hovse sat\n", {}, "\n");
         const std::string kopf = englisch ? "Proposals for correction:\n" : "Korrekturvorschl\x84ge:\n";
         EXPECT_NE(aus.find(kopf + "a) hose, b) house, c) hover, d) mouse\ne) horse\n"), std::string::npos) << aus;
+    }
+}
+
+// With /r the dialogue offers its proposals in one line, the likeliest
+// first: the search's ranking, the neighbourhood's forms at their place in
+// it, each form once, with the capital of the word as written; the typos
+// of every kind and some whose neighbourhood offers another word first.
+TEST(Vorschlaege, BestFirstUnderOptionR) {
+    std::vector<Fall> faelle = jede_art;
+    faelle.insert(faelle.end(), {
+        {true, "recieve", "receive"},
+        {false, "Strnad", "Strand"},       // the neighbourhood offers Stra\xE1e first
+        {false, "Teihc", "Teich"},         // ... Tee
+        {false, "Mutetr", "Mutter"},       // ... Muster
+    });
+    durchlaufen(faelle, {"/r"}, [](const Fall& f, const Block& b) {
+        ASSERT_EQ(b.size(), 1u);
+        ASSERT_FALSE(b[0].empty());
+        EXPECT_EQ(b[0][0], f.erwartet);
+        for (std::size_t k = 0; k < b[0].size(); ++k)
+            for (std::size_t l = k + 1; l < b[0].size(); ++l) EXPECT_NE(b[0][k], b[0][l]);
+    });
+}
+
+// Under /r the neighbourhood's forms are all offered, the one two edits
+// off after those one edit off, and the letters run on over the one line;
+// a proposal taken by its letter is the one shown under it.
+TEST(Vorschlaege, BestFirstKeepsTheNeighbourhoodsFormsAndTheirLetters) {
+    for (const bool englisch : {true, false}) {
+        SCOPED_TRACE(englisch ? "en" : "de");
+        Platz p(englisch, "abide\nhorse\nhose\nhouse\nhover\nmouse\nsat\nthe\nzebra\n");
+        const std::string aus = p.lauf(englisch, "the hovse sat\n", {"/r"}, "\n");
+        const std::string kopf = englisch ? "Proposals for correction:\n" : "Korrekturvorschl\x84ge:\n";
+        EXPECT_NE(aus.find(kopf + "a) horse, b) hose, c) house, d) hover, e) mouse\n"), std::string::npos) << aus;
+        p.lauf(englisch, "the hovse sat\n", {"/r"}, englisch ? "c\na\n" : "k\na\n");
+        EXPECT_EQ(p.lies("doc.tex"), "the horse sat\n");
+    }
+}
+
+// Each build ranks by the word-frequency tiers beside the lists it uses
+// (wortweng.stf beside the English, wortwart.stf beside the German list);
+// without them the forms as near come in the order of their bytes.
+TEST(Vorschlaege, TheTiersBesideTheListsInUse) {
+    struct Stufenfall { bool englisch; const char* datei; std::string erwartet; };
+    const Stufenfall faelle[] = {
+        {false, nullptr, "lagt"},
+        {false, "wortwart.stf", "legt"},
+        {false, "wortweng.stf", "lagt"},
+        {true, "wortweng.stf", "legt"},
+        {true, "wortwart.stf", "lagt"},
+    };
+    for (const Stufenfall& f : faelle) {
+        SCOPED_TRACE(std::string(f.englisch ? "en " : "de ") + (f.datei ? f.datei : "no tiers"));
+        Platz p(f.englisch, "lagt\nlegt\nlogt\n");
+        if (f.datei) p.schreibe(std::string("listen/") + f.datei, "legt\t0\nlogt\t2\n");
+        const auto b = bloecke(p.lauf(f.englisch, "lgt\n", {"/r"}, "\n"), f.englisch);
+        ASSERT_EQ(b.size(), 1u);
+        ASSERT_EQ(b[0].size(), 1u);
+        ASSERT_FALSE(b[0][0].empty());
+        EXPECT_EQ(b[0][0][0], f.erwartet);
     }
 }
 

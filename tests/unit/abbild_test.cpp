@@ -12,6 +12,7 @@
 
 #include "arbeitsverzeichnis.hpp"
 #include "driver/lauf.hpp"
+#include "lists/formenindex.hpp"
 #include "lists/listen.hpp"
 #include "recognition/erkennung.hpp"
 
@@ -65,6 +66,39 @@ std::vector<std::string> eintraege(const ww::Wortliste& l) {
     return e;
 }
 
+// The proposal index of a list, one line per form: its length (or "class"
+// for a class or multi-form entry), entry number and letters.
+std::vector<std::string> formen_von(const ww::Formenindex& index) {
+    std::vector<std::string> zeilen;
+    const auto beginn = index.beginn();
+    for (std::size_t n = 0; n + 1 < beginn.size(); ++n)
+        for (std::uint32_t k = beginn[n]; k < beginn[n + 1]; ++k)
+            zeilen.push_back(std::to_string(n) + " " + std::to_string(index.formen()[k].nummer) + " " +
+                             std::to_string(index.formen()[k].zeichen));
+    for (const auto& e : index.klassen())
+        zeilen.push_back("class " + std::to_string(e.nummer) + " " + std::to_string(e.zeichen));
+    return zeilen;
+}
+
+// The proposal index built from a list's text, the letters of every length gathered.
+ww::Formenindex aus_dem_text(const ww::Wortliste& l, bool nur_einfach) {
+    ww::Formenindex index;
+    ww::formenindex_bauen(index, l, nur_einfach);
+    EXPECT_EQ(index.abbild, nullptr);
+    ww::formen_sammeln(index, l, 1, ww::laengste_indexform);
+    return index;
+}
+
+// Sets the 32-bit word at place wort of a stored proposal index.
+void wort_setzen(std::string& bytes, std::size_t wort, std::uint32_t wert) { std::memcpy(bytes.data() + 4 * wort, &wert, sizeof wert); }
+
+// The field of the header that gives the bytes after the text buffer.
+std::uint32_t anhang_von(const std::string& abbild) {
+    std::uint32_t anhang = 0;
+    std::memcpy(&anhang, abbild.data() + 68, sizeof anhang);
+    return anhang;
+}
+
 // Both loaded forms answer every lookup alike: result and final midpoint.
 void gleich_suchen(const ww::Wortliste& a, const ww::Wortliste& b, const std::vector<std::string>& woerter) {
     for (const int tiefe : {1, 2}) {
@@ -116,6 +150,70 @@ TEST_F(Abbild, MappedListEqualsTheListReadAsText) {
         EXPECT_EQ(std::string(abgebildet.text(), abgebildet.textgroesse()),
                   std::string(gelesen.text(), gelesen.textgroesse()));
         gleich_suchen(abgebildet, gelesen, f.woerter);
+        // The proposal index it carries is the one the text gives.
+        ww::Formenindex gespeichert;
+        ww::formenindex_bauen(gespeichert, abgebildet, false);
+        EXPECT_NE(gespeichert.abbild, nullptr);
+        EXPECT_EQ(formen_von(gespeichert), formen_von(aus_dem_text(gelesen, false)));
+    }
+}
+
+TEST_F(Abbild, AStoredProposalIndexIsTakenOnlyWhenItFitsTheList) {
+    // Five entries, two of them class or multi-form entries; the last one
+    // is short, so a longer form naming it would read past the buffer.
+    schreibe("liste.lst", "Apfel\nBaum\xF0\nHaus,t\xF6,\xF0,\xA6\nZwetschge\nzu\n");
+    const ww::Wortliste gelesen = laden("liste.lst");
+    ASSERT_EQ(gelesen.abbild, nullptr);
+    const std::vector<std::string> richtig = formen_von(aus_dem_text(gelesen, false));
+    const std::string gut = ww::formenindex_bytes(gelesen);
+    // The stored index: six header fields, the places of the lengths 0 to
+    // 50, the plain forms (zu, Apfel, Zwetschge by length), the class entries.
+    constexpr std::size_t beginn = 6, formen = beginn + ww::laengste_indexform + 2;
+    constexpr std::size_t klassen = formen + 2 * 3;
+    ASSERT_EQ(gut.size(), 4 * (klassen + 2 * 2));
+    struct Fall {
+        const char* was;
+        void (*verbiegen)(std::string&);
+        bool nur_einfach = false;  // the index asked for
+    };
+    const Fall faelle[] = {
+        {"another version of the index", [](std::string& b) { wort_setzen(b, 0, 2); }},
+        {"made for plain entries only", [](std::string& b) { wort_setzen(b, 1, 1); }},
+        {"asked for plain entries only", [](std::string&) {}, true},
+        {"another longest form", [](std::string& b) { wort_setzen(b, 2, 48); }},
+        {"made for another number of entries", [](std::string& b) { wort_setzen(b, 3, 6); }},
+        {"the places of the lengths fall", [](std::string& b) { wort_setzen(b, beginn + 3, 3); }},
+        {"the last place is not the number of forms", [](std::string& b) { wort_setzen(b, formen - 1, 2); }},
+        {"a form names an entry past the last", [](std::string& b) { wort_setzen(b, formen + 1, 5); }},
+        {"a negative entry number", [](std::string& b) { wort_setzen(b, formen + 3, ~0u); }},
+        {"a form longer than the rest of the buffer", [](std::string& b) { wort_setzen(b, formen + 5, 4); }},
+        {"a class entry past the last", [](std::string& b) { wort_setzen(b, klassen + 3, 7); }},
+        {"one byte short", [](std::string& b) { b.pop_back(); }},
+        {"one byte more", [](std::string& b) { b.push_back('\0'); }},
+        {"no index, as compiled forms were written before they had one", [](std::string& b) { b.clear(); }},
+    };
+    {
+        ASSERT_TRUE(ww::abbild_schreiben("liste.lst", gelesen, gut));
+        ww::Formenindex index;
+        ww::formenindex_bauen(index, laden("liste.lst"), false);
+        EXPECT_NE(index.abbild, nullptr);
+        EXPECT_EQ(formen_von(index), richtig);
+    }
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::string bytes = gut;
+        f.verbiegen(bytes);
+        ASSERT_TRUE(ww::abbild_schreiben("liste.lst", gelesen, bytes));
+        const ww::Wortliste l = laden("liste.lst");
+        ASSERT_NE(l.abbild, nullptr);
+        // The index is then built from the list.
+        ww::Formenindex index;
+        ww::formenindex_bauen(index, l, f.nur_einfach);
+        EXPECT_EQ(index.abbild, nullptr);
+        if (!f.nur_einfach) {
+            ww::formen_sammeln(index, l, 1, ww::laengste_indexform);
+            EXPECT_EQ(formen_von(index), richtig);
+        }
     }
 }
 
@@ -162,16 +260,28 @@ TEST_F(Abbild, ACompiledFormThatDoesNotBelongIsIgnored) {
 }
 
 TEST_F(Abbild, EveryDamagedByteIsNoticed) {
-    // Header, index, offsets and text each take their turn; the checksums
-    // cover even the header's unused field.
+    // Header, index, offsets and text each take their turn: the list is
+    // then read as text. A damaged byte of the proposal index after them
+    // (its filler, checksum or tables) leaves the list mapped, and the
+    // index is built from the list when a run first proposes.
     liste_mit_abbild("liste.lst", "Apfel\nBirne\nZwetschge\n");
     const std::string gut = lies("liste.lst.abbild");
+    const std::size_t anhang = gut.size() - anhang_von(gut);
+    ASSERT_LT(anhang, gut.size());
     for (std::size_t i = 0; i < gut.size(); ++i) {
         SCOPED_TRACE(i);
         std::string schlecht = gut;
         schlecht[i] = static_cast<char>(schlecht[i] ^ 0x10);
         schreibe("liste.lst.abbild", schlecht);
-        EXPECT_EQ(laden("liste.lst").abbild, nullptr);
+        const ww::Wortliste l = laden("liste.lst");
+        if (i < anhang) {
+            EXPECT_EQ(l.abbild, nullptr);
+            continue;
+        }
+        ASSERT_NE(l.abbild, nullptr);
+        ww::Formenindex index;
+        ww::formenindex_bauen(index, l, false);
+        EXPECT_EQ(index.abbild, nullptr);
     }
 }
 
@@ -192,8 +302,10 @@ TEST_F(Abbild, AShapeNoLookupCouldRelyOnIsRefusedDespiteRightChecksums) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
         ww::Wortliste l = laden("liste.lst");
+        // The proposal index is made from the list before it is bent.
+        const std::string formen = ww::formenindex_bytes(l);
         f.verbiegen(l);
-        ASSERT_TRUE(ww::abbild_schreiben("liste.lst", l));
+        ASSERT_TRUE(ww::abbild_schreiben("liste.lst", l, formen));
         EXPECT_EQ(laden("liste.lst").abbild, nullptr);
     }
 }

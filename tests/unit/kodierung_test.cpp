@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/kodierung.hpp"
@@ -120,6 +123,68 @@ TEST_F(Kodierung, AnIncludedFileFollowsTheDeclarationAroundIt) {
     datei = mit_inhalt("\\inputencoding{latin1}\nGr\x94\xE1" "e\n");
     EXPECT_EQ(ww::kodierung_bestimmen(ww::datei_untersuchen(datei, true), std::nullopt), Dateikodierung::latin1);
     std::fclose(datei);
+}
+
+// The same look at a file gathers the names of its control words for the
+// scanner: letters after a backslash, two or more, wherever they stand.
+TEST_F(Kodierung, TheNamesOfAFilesControlWords) {
+    using Namen = std::set<std::string, std::less<>>;
+    const std::string block(16383, 'x');  // the look reads 16384 bytes at a time
+    const struct {
+        const char* name;
+        std::string inhalt;
+        Namen erwartet;
+    } faelle[] = {
+        {"names in text, arguments and comments", "Ein \\makebox{x}\\cs{vphantom} % \\zork\n",
+         {"cs", "makebox", "zork"}},
+        {"each name once", "\\emph{a} \\emph{b}\n", {"emph"}},
+        {"a name ends at a non-letter", "\\foo2 \\bar@x \\baz*\n", {"bar", "baz", "foo"}},
+        {"one letter and control symbols are no names", "\\a \\, \\% \\@name \\\\\n", {}},
+        {"a line break before letters is no name", "a\\\\b \\\\\\\\cd\n", {}},
+        {"a name at the end of the file", "x \\relax", {"relax"}},
+        {"a name across the end of a block", block.substr(0, 16380) + "\\makebox\n", {"makebox"}},
+        {"a backslash at the end of a block", block + "\\makebox\n", {"makebox"}},
+        {"a line break across the end of a block", block + "\\\\makebox\n", {}},
+        {"a name too long for a word", "\\" + std::string(65, 'a') + " \\" + std::string(64, 'b') + "\n",
+         {std::string(64, 'b')}},
+        {"a long name across the end of a block", block.substr(0, 16350) + "\\" + std::string(64, 'c') + "\n",
+         {std::string(64, 'c')}},
+        {"a name too long across the end of a block", block.substr(0, 16350) + "\\" + std::string(65, 'e') + "\n", {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::FILE* datei = mit_inhalt(f.inhalt);
+        EXPECT_EQ(ww::datei_untersuchen(datei).befehlsnamen, f.erwartet);
+        std::fclose(datei);
+    }
+}
+
+// ... and keeps the text after each command that defines another, for the
+// scanner to read: from the end of its name on, at most 1024 bytes, across
+// the end of a block too.
+TEST_F(Kodierung, TheDefinitionsOfAFile) {
+    const std::string block(16383, 'x');
+    const struct {
+        const char* name;
+        std::string inhalt;
+        std::vector<std::pair<std::string, std::string>> erwartet;
+    } faelle[] = {
+        {"each kind", "\\newcommand{\\a}[1]{x}\n\\def\\b#1{y}\\let\\c\\d",
+         {{"newcommand", "{\\a}[1]{x}\n\\def\\b#1{y}\\let\\c\\d"}, {"def", "\\b#1{y}\\let\\c\\d"}, {"let", "\\c\\d"}}},
+        {"a name that begins like one", "\\newcommandx{a}\\definecolor{b}", {}},
+        {"at most 1024 bytes", "\\def{" + std::string(2000, 'y'), {{"def", "{" + std::string(1023, 'y')}}},
+        {"across the end of a block", block.substr(0, 16380) + "\\def\\z#1{w}", {{"def", "\\z#1{w}"}}},
+        {"the name across the end of a block", block.substr(0, 16382) + "\\def\\z", {{"def", "\\z"}}},
+        {"at the very end", "x \\def", {{"def", ""}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::FILE* datei = mit_inhalt(f.inhalt);
+        std::vector<std::pair<std::string, std::string>> gefunden;
+        for (const auto& d : ww::datei_untersuchen(datei).definitionen) gefunden.emplace_back(d.art, d.text);
+        EXPECT_EQ(gefunden, f.erwartet);
+        std::fclose(datei);
+    }
 }
 
 TEST_F(Kodierung, Declarations) {

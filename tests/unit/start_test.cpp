@@ -79,7 +79,7 @@ protected:
 
 TEST_F(Argumente, OptionsSetTheirFlagsAndOnlyTheSecondCharacterCounts) {
     testing::internal::CaptureStdout();
-    lies({"/uv", "/p", "/i", "/s", "/v", "/b"});
+    lies({"/uv", "/p", "/i", "/s", "/v", "/b", "/r"});
     const std::string aus = testing::internal::GetCapturedStdout();
     EXPECT_EQ(ww::optionen.ersetz, ww::an);
     EXPECT_EQ(ww::optionen.gtex, ww::aus);
@@ -87,13 +87,15 @@ TEST_F(Argumente, OptionsSetTheirFlagsAndOnlyTheSecondCharacterCounts) {
     EXPECT_EQ(ww::optionen.superviser, ww::an);
     EXPECT_EQ(ww::optionen.vorschlaege, ww::aus);
     EXPECT_EQ(ww::optionen.defaultliste, 'u');
+    EXPECT_EQ(ww::optionen.beste_zuerst, ww::an);
     EXPECT_EQ(aus,
               "Umlaut translation on!\n"
               "German TeX-commands off!\n"
               "\\input - commands will not be followed!\n"
               "Writing to standard list!\n"
               "No correction suggestions!\n"
-              "Userlist will be used as default!\n");
+              "Userlist will be used as default!\n"
+              "Best correction suggestions first!\n");
 }
 
 TEST_F(Argumente, EnglishListsTurnGermanTexOffGermanListsLeaveIt) {

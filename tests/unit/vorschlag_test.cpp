@@ -232,6 +232,15 @@ TEST(VorschlaegeSammeln, EachWordOfARunFindsFormsOfTheLengthsItNeeds) {
     for (const auto& f : faelle) EXPECT_EQ(ww::weitere_vorschlaege(f.wort, {}, 2), f.erwartet) << f.wort;
 }
 
+// The search's proposals for a word with the given standard list and tiers.
+std::vector<std::string> mit_stufen(const char* liste, const char* stufen, const char* wort) {
+    ww::alles_zuruecksetzen();
+    ww::liste_aufbauen(ww::listen.standard, liste);
+    ww::korrektur.index.stufen = stufen;
+    ww::korrektur.index.stufen_gelesen = true;
+    return ww::weitere_vorschlaege(wort, {}, 2);
+}
+
 // Word-frequency tiers rank the commoner of two as near forms first; a
 // form in no tier, or on a line whose tier is missing or out of range,
 // counts as the rarest, and without tiers the kind of slip decides (a
@@ -251,11 +260,25 @@ TEST(VorschlaegeSammeln, CommonerWordsFirstAmongAsNearForms) {
         {"\n\n\t\nzzz\t0\n", "Hewn"},
     };
     for (const auto& f : faelle) {
-        ww::alles_zuruecksetzen();
-        ww::liste_aufbauen(ww::listen.standard, "Hewn\nWhen\nZ\n");
-        ww::korrektur.index.stufen = f.stufen;
-        ww::korrektur.index.stufen_gelesen = true;
-        const auto v = ww::weitere_vorschlaege("Hwen", {}, 2);
+        const auto v = mit_stufen("Hewn\nWhen\nZ\n", f.stufen, "Hwen");
+        ASSERT_EQ(v.size(), 2u) << f.stufen;
+        EXPECT_EQ(v[0], f.erster) << f.stufen;
+    }
+}
+
+// Two words run together are proposed as common as the rarer of them: of
+// "for the" and "fort he" the pair whose rarer word is commoner comes first.
+TEST(VorschlaegeSammeln, AMissingBlankRanksByTheRarerWord) {
+    const struct {
+        const char* stufen;
+        const char* erster;
+    } faelle[] = {
+        {"", "for the"},
+        {"fort\t0\nhe\t0\nthe\t0\n", "fort he"},
+        {"for\t0\nfort\t0\nhe\t1\nthe\t0\n", "for the"},
+    };
+    for (const auto& f : faelle) {
+        const auto v = mit_stufen("for\nfort\nhe\nthe\nz\n", f.stufen, "forthe");
         ASSERT_EQ(v.size(), 2u) << f.stufen;
         EXPECT_EQ(v[0], f.erster) << f.stufen;
     }

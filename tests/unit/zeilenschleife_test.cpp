@@ -36,6 +36,32 @@ TEST_F(Zeilen, LongLinesArriveInChunksAndNulBytesAreData) {
     EXPECT_EQ(ww::zeilen.lastline, "ende");
 }
 
+// The running text of a line ends at its first backslash, dollar or
+// percent sign wherever that stands, after bytes next to them in value,
+// zero bytes and bytes above 0x7F: what follows is a command, a formula or
+// a comment and is not checked. Without one the word is checked.
+TEST_F(Zeilen, RunningTextEndsAtTheFirstMarkupByteWhereverItStands) {
+    const std::string fuell("#&[]{}\0\x80\xFF" "0", 10);
+    for (const char* markup : {"%Xyz", "\\Xyz", "$Xyz$", "Xyz"}) {
+        for (std::size_t laenge = 0; laenge <= 20; ++laenge) {
+            std::string zeile;
+            for (std::size_t i = 0; i < laenge; ++i) zeile += fuell[i % fuell.size()];
+            zeile += markup;
+            zeile += "\n";
+            SCOPED_TRACE(testing::Message() << markup << " after " << laenge << " bytes");
+            ww::dateien.aus = std::tmpfile();
+            ww::zeilen.linein = zeile;
+            testing::internal::CaptureStdout();
+            ww::verarbeiten();
+            const std::string gemeldet = testing::internal::GetCapturedStdout();
+            EXPECT_EQ(gemeldet.find("Xyz") != std::string::npos, std::string(markup) == "Xyz") << gemeldet;
+            EXPECT_EQ(inhalt_von(ww::dateien.aus), zeile);
+            std::fclose(ww::dateien.aus);
+            ww::dateien.aus = nullptr;
+        }
+    }
+}
+
 TEST_F(Zeilen, LineCounterEveryTenthReadUnlessBatchMode) {
     ww::dateien.ein = mit_inhalt(std::string(25, '\n'));
     ww::optionen.batchmode = ww::aus;

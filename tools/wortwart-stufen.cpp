@@ -1,0 +1,156 @@
+// wortwart-stufen: counts the words of UTF-8 texts and writes the
+// word-frequency tiers the proposal search ranks by: one line per word,
+// "WORD<TAB>TIER" in code page 850, sorted by bytes. A word seen 300 times
+// or more is of tier 0, 30 times tier 1, 3 times tier 2, once tier 3; a
+// word never seen has no line. A word with a capital also counts for its
+// form with a small first letter, which it is at the start of a sentence.
+// The texts may be manual pages: an escape such as \fB or \(em is no part
+// of a word. With -w, only the words of that list (UTF-8, one a line) are
+// written: the others can never be proposed, and every line costs the
+// first proposal of a run time to read.
+//
+//     wortwart-stufen [-w LIST] OUT TEXT...
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/dateien.hpp"
+#include "platform/zeichensatz.hpp"
+#include "scanner/alphabet.hpp"
+
+namespace {
+
+constexpr long grenzen[] = {300, 30, 3, 1};
+
+bool datei_lesen(const std::string& name, std::string& inhalt) {
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    if (f == nullptr) return false;
+    char puffer[65536];
+    std::size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) inhalt.append(puffer, n);
+    const bool gut = std::ferror(f) == 0;
+    std::fclose(f);
+    return gut;
+}
+
+// The number of bytes an escape of a manual page takes from its backslash
+// on: \fB, \f[B], \(em, \[em], \*(xx and any other backslash with the
+// character after it.
+std::size_t escape_laenge(std::string_view text, std::size_t i) {
+    std::size_t j = i + 1;
+    if (j >= text.size()) return 1;
+    const char art = text[j++];
+    if (art == 'f' || art == '*' || art == 'n') {
+        if (j >= text.size()) return j - i;
+        if (text[j] == '(') return std::min(text.size(), j + 3) - i;
+        if (text[j] == '[') {
+            const std::size_t ende = text.find(']', j);
+            return (ende == std::string_view::npos ? text.size() : ende + 1) - i;
+        }
+        return j + 1 - i;
+    }
+    if (art == '(') return std::min(text.size(), j + 2) - i;
+    if (art == '[') {
+        const std::size_t ende = text.find(']', j);
+        return (ende == std::string_view::npos ? text.size() : ende + 1) - i;
+    }
+    return j - i;
+}
+
+void zaehlen(std::string_view cp850, std::unordered_map<std::string, long>& anzahl) {
+    std::size_t i = 0;
+    while (i < cp850.size()) {
+        if (cp850[i] == '\\') {
+            i += escape_laenge(cp850, i);
+            continue;
+        }
+        if (!ww::neuisalpha(static_cast<unsigned char>(cp850[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t ende = i;
+        while (ende < cp850.size() && ww::neuisalpha(static_cast<unsigned char>(cp850[ende]))) ++ende;
+        ++anzahl[std::string(cp850.substr(i, ende - i))];
+        i = ende;
+    }
+}
+
+int stufe(long n) {
+    int s = 0;
+    for (const long g : grenzen) {
+        if (n >= g) return s;
+        ++s;
+    }
+    return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int a = 1;
+    std::unordered_set<std::string> liste;
+    const bool mit_liste = argc > 2 && std::string_view(argv[1]) == "-w";
+    if (mit_liste) {
+        std::string inhalt;
+        if (!datei_lesen(argv[2], inhalt)) {
+            std::fprintf(stderr, "wortwart-stufen: cannot read %s\n", argv[2]);
+            return 2;
+        }
+        const std::string text = ww::utf8_nach_cp850(inhalt);
+        for (std::size_t anfang = 0; anfang < text.size();) {
+            std::size_t ende = text.find('\n', anfang);
+            if (ende == std::string::npos) ende = text.size();
+            std::size_t wortende = ende;
+            if (wortende > anfang && text[wortende - 1] == '\r') --wortende;
+            if (wortende > anfang) liste.insert(text.substr(anfang, wortende - anfang));
+            anfang = ende + 1;
+        }
+        a = 3;
+    }
+    if (argc < a + 2) {
+        std::fputs("usage: wortwart-stufen [-w LIST] OUT TEXT...\n", stderr);
+        return 1;
+    }
+    const std::string ziel = argv[a++];
+    std::unordered_map<std::string, long> anzahl;
+    for (; a < argc; ++a) {
+        std::string inhalt;
+        if (!datei_lesen(argv[a], inhalt)) {
+            std::fprintf(stderr, "wortwart-stufen: cannot read %s\n", argv[a]);
+            return 2;
+        }
+        // A character code page 850 lacks ends a word.
+        zaehlen(ww::utf8_nach_cp850(inhalt, ' '), anzahl);
+    }
+    std::vector<std::pair<std::string, long>> woerter(anzahl.begin(), anzahl.end());
+    for (const auto& [wort, n] : woerter) {
+        const auto erstes = static_cast<unsigned char>(wort[0]);
+        if (ww::neuislow(erstes)) continue;
+        std::string klein = wort;
+        klein[0] = static_cast<char>(ww::neutolow(erstes));
+        if (klein != wort) anzahl[klein] += n;
+    }
+    woerter.clear();
+    for (const auto& eintrag : anzahl)
+        if (!mit_liste || liste.count(eintrag.first) > 0) woerter.push_back(eintrag);
+    std::sort(woerter.begin(), woerter.end());
+    std::string text;
+    for (const auto& [wort, n] : woerter) text += wort + "\t" + std::to_string(stufe(n)) + "\n";
+    const std::string neu = ziel + ".neu";
+    // Written beside the target and renamed into place, so a file that
+    // could not be written whole never replaces a good one.
+    std::FILE* f = std::fopen(neu.c_str(), "wb");
+    bool gut = f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f != nullptr && std::fclose(f) != 0) gut = false;
+    if (!gut || !ww::umbenennen(neu, ziel)) {
+        ww::entfernen(neu);
+        std::fprintf(stderr, "wortwart-stufen: cannot write %s\n", ziel.c_str());
+        return 2;
+    }
+    return 0;
+}
