@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -247,18 +248,16 @@ constexpr std::array<unsigned char, 256> umlautklassen = [] {
     return k;
 }();
 
-// Looks for declarations in the lines that a window of the file holds
-// whole. Lines run across windows: the unfinished last one is kept for the
-// next window, up to a length no declaration line reaches. Packages are
-// loaded only in the preamble: after \begin{document} (or in a file
-// included there) a \usepackage line is an example in the text, and only
-// \inputencoding counts.
 // Gathers the names of the control words in the pieces of a file: the run
 // of ASCII letters after each backslash that does not stand for itself
 // (\\ is a line break). A name cut by the end of a piece goes on in the
-// next; names longer than a word can be are not kept.
+// next; names longer than a word can be are not kept. After a command that
+// defines another (\newcommand, \def, \let, \NewDocumentCommand, ...) the
+// text that follows is kept as well, up to a length that holds the head of
+// a definition and a short body.
 struct Befehlssammlung {
     static constexpr std::size_t hoechstens = 64;
+    static constexpr std::size_t definitionslaenge = 1024;
     // Most names come again and again: they are gathered in a hash set,
     // looked up by the bytes of the piece where they stand whole.
     struct Streuung {
@@ -269,11 +268,31 @@ struct Befehlssammlung {
     bool im_namen = false;       // the last piece ended inside a name
     bool nach_backslash = false; // ... or right after a backslash
     std::unordered_set<std::string, Streuung, std::equal_to<>> namen;
+    std::vector<Definitionstext> definitionen;
+    std::size_t noch = 0;  // bytes still to keep of the last definition
 
-    void fertig(std::string_view ganz) {
+    static bool definiert(std::string_view n) {
+        for (const std::string_view d : {"newcommand", "renewcommand", "providecommand", "DeclareRobustCommand", "def",
+                                         "gdef", "edef", "xdef", "let", "NewDocumentCommand", "RenewDocumentCommand",
+                                         "ProvideDocumentCommand", "DeclareDocumentCommand"})
+            if (n == d) return true;
+        return false;
+    }
+    // The whole name; rest is the piece after it.
+    void fertig(std::string_view ganz, std::string_view rest) {
         im_namen = false;
         if (ganz.size() >= 2 && ganz.size() <= hoechstens && !namen.contains(ganz)) namen.emplace(ganz);
+        if (definiert(ganz)) {
+            definitionen.push_back({std::string(ganz), {}});
+            noch = definitionslaenge;
+            behalten(rest);
+        }
         name.clear();
+    }
+    void behalten(std::string_view text) {
+        const std::size_t n = std::min(noch, text.size());
+        definitionen.back().text.append(text.substr(0, n));
+        noch -= n;
     }
     // The letters of the name from i on; false when the piece ends in it.
     bool buchstaben(std::string_view stueck, std::size_t& i) {
@@ -285,14 +304,15 @@ struct Befehlssammlung {
             return false;
         }
         if (name.empty()) {
-            fertig(teil);
+            fertig(teil, stueck.substr(i));
         } else {
             if (name.size() <= hoechstens) name.append(teil.substr(0, hoechstens + 1 - name.size()));
-            fertig(std::string(name));
+            fertig(std::string(name), stueck.substr(i));
         }
         return true;
     }
     void weiter(std::string_view stueck) {
+        if (noch > 0) behalten(stueck);
         std::size_t i = 0;
         if (nach_backslash) {
             nach_backslash = false;
@@ -318,7 +338,7 @@ struct Befehlssammlung {
         }
     }
     void schluss() {
-        if (im_namen) fertig(std::string(name));
+        if (im_namen) fertig(std::string(name), {});
     }
 };
 
@@ -339,6 +359,12 @@ const char* wort_finden(const char* von, const char* bis, std::string_view wort,
     return bis;
 }
 
+// Looks for declarations in the lines that a window of the file holds
+// whole. Lines run across windows: the unfinished last one is kept for the
+// next window, up to a length no declaration line reaches. Packages are
+// loaded only in the preamble: after \begin{document} (or in a file
+// included there) a \usepackage line is an example in the text, and only
+// \inputencoding counts.
 struct Erklaerungssuche {
     static constexpr std::size_t behalten = 4096;
     bool im_rumpf = false;
@@ -514,6 +540,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     befund.erklaerung = suche.gefunden;
     befund.dokumentbeginn = suche.dokumentbeginn;
     befund.befehlsnamen.insert(befehle.namen.begin(), befehle.namen.end());
+    befund.definitionen = std::move(befehle.definitionen);
     return befund;
 }
 
@@ -535,6 +562,7 @@ Dateikodierung kodierung_bestimmen(const Dateibefund& befund, std::optional<Date
 void kodierung_oeffnen(std::FILE* ein, bool hauptquelle) {
     Dateibefund befund = ein ? datei_untersuchen(ein, kodierung.im_rumpf) : Dateibefund{};
     scanner.befehlsnamen.merge(befund.befehlsnamen);
+    std::move(befund.definitionen.begin(), befund.definitionen.end(), std::back_inserter(scanner.definitionen));
     kodierung.eigene_erklaerung = befund.erklaerung;
     if (befund.erklaerung) kodierung.erklaert = befund.erklaerung;
     kodierung.dokumentbeginn = befund.dokumentbeginn;

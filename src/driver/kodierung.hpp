@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "driver/lauf.hpp"
+#include "scanner/scanner.hpp"
 
 namespace ww {
 
@@ -94,8 +95,9 @@ struct Dateibefund {
     std::optional<Dateikodierung> erklaerung;  // of the first declaration that names an encoding
     long dokumentbeginn = -1;                  // the file position of \begin{document}
     // Read on the same pass, for the scanner: the names of the control
-    // words the file writes, of two letters or more.
+    // words the file writes, of two letters or more, and its definitions.
     std::set<std::string, std::less<>> befehlsnamen;
+    std::vector<Definitionstext> definitionen;
 };
 
 // Reads the rest of a file from its current position and restores the
@@ -117,7 +119,7 @@ Dateikodierung kodierung_bestimmen(const Dateibefund& befund, std::optional<Date
 
 // Takes a newly opened input file as the current one; the main source also
 // decides how the reports are written. The names of the file's control
-// words join those the scanner knows of the run.
+// words and its definitions join those the scanner knows of the run.
 void kodierung_oeffnen(std::FILE* ein, bool hauptquelle);
 void kodierung_sichern(int slot);
 void kodierung_zurueck(int slot);

@@ -264,6 +264,36 @@ bool inline_verbatim(std::string_view name, std::size_t anfang, std::size_t ende
     return true;
 }
 
+// A command the document defined to take code as its first argument: an
+// argument in braces that holds one name (no blank, no brace) is passed
+// over as a passage of the command table would be; a star and optional
+// arguments in brackets before it are checked as running text. Returns
+// false for other commands and other arguments.
+bool eigenes_argument(std::string_view name, std::size_t anfang, std::size_t ende) {
+    if (!scanner.definitionen.empty()) definitionen_auswerten();
+    if (scanner.eigene_befehle.empty() || !scanner.eigene_befehle.contains(name)) return false;
+    const std::string& linein = zeilen.linein;
+    std::size_t q = ende;
+    if (q < linein.size() && linein[q] == '*') ++q;
+    for (;;) {
+        while (q < linein.size() && (linein[q] == ' ' || linein[q] == '\t')) ++q;
+        if (q >= linein.size() || linein[q] != '[') break;
+        q = linein.find(']', q);
+        if (q == std::string::npos) return false;
+        ++q;
+    }
+    if (q >= linein.size() || linein[q] != '{') return false;
+    // Words apart are prose as often as names (north east lines, C:\ Local Files).
+    const std::size_t zu = linein.find_first_of("} \t{$%\r\n", q + 1);
+    if (zu == std::string::npos || linein[zu] != '}') return false;
+    zeilen.fertig.append(linein, anfang, ende - anfang);
+    std::string optionen_text = linein.substr(ende, q - ende);
+    kontrolle(optionen_text);
+    zeilen.fertig.append(linein, q, zu + 1 - q);
+    zeilen.point = zu + 1;
+    return true;
+}
+
 }  // namespace
 
 // The first entry of the command table whose start string stands at point.
@@ -340,7 +370,7 @@ void backslash() {
         while (buchstabe_an(linein, ende)) ++ende;
         const std::string_view name = std::string_view(linein).substr(p + 1, ende - p - 1);
         kurzverb_erklaerung(name, ende);
-        if (inline_verbatim(name, p, ende)) return;
+        if (inline_verbatim(name, p, ende) || eigenes_argument(name, p, ende)) return;
         zeilen.fertig.append(linein, p, ende - p);
         zeilen.point = ende;
         if (name == "begin" || name == "end") umgebungsname();

@@ -4,13 +4,23 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ww {
 
 inline constexpr std::size_t wortbreite = 250;  // 249 characters + terminator
+
+// A definition the look at a file found: the defining command (newcommand,
+// def, let, NewDocumentCommand, ...) and the text after it, up to a length
+// that holds the definitions this is for.
+struct Definitionstext {
+    std::string art;
+    std::string text;
+};
 
 struct Scannerzustand {
     char wort[wortbreite] = {};  // the word being checked, decoded
@@ -22,6 +32,10 @@ struct Scannerzustand {
     // (makebox for \makebox), gathered when a file is opened: where such a
     // name stands as a keyword would, it names that command (\cs{makebox}).
     std::set<std::string, std::less<>> befehlsnamen;
+    // The document's definitions not yet read, and the commands they made
+    // whose first argument is not checked.
+    std::vector<Definitionstext> definitionen;
+    std::set<std::string, std::less<>> eigene_befehle;
     void reset() { *this = Scannerzustand{}; }
 };
 extern Scannerzustand scanner;
@@ -49,6 +63,14 @@ Wortspanne wort_schneiden(const std::string& text, std::size_t pos, bool gtex);
 // ':', '_', '.' or '/' (sec:intro, name.tex).
 bool umgebungsname();
 bool ungeprueft(const std::string& text, std::size_t anfang, std::size_t ende, std::string_view wort);
+
+// The commands a document defines whose first argument is not checked.
+// definition_lesen reads one definition (art is the defining command, text
+// what follows it): the name of the command, when the definition puts its
+// first argument where nothing is checked. definitionen_auswerten reads the
+// definitions gathered into the scanner state, in order.
+std::optional<std::string> definition_lesen(std::string_view art, std::string_view text);
+void definitionen_auswerten();
 
 // Markup handlers, entered with point on a backslash, dollar or percent sign.
 void backslash();

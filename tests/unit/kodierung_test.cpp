@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/kodierung.hpp"
@@ -154,6 +155,34 @@ TEST_F(Kodierung, TheNamesOfAFilesControlWords) {
         SCOPED_TRACE(f.name);
         std::FILE* datei = mit_inhalt(f.inhalt);
         EXPECT_EQ(ww::datei_untersuchen(datei).befehlsnamen, f.erwartet);
+        std::fclose(datei);
+    }
+}
+
+// ... and keeps the text after each command that defines another, for the
+// scanner to read: from the end of its name on, at most 1024 bytes, across
+// the end of a block too.
+TEST_F(Kodierung, TheDefinitionsOfAFile) {
+    const std::string block(16383, 'x');
+    const struct {
+        const char* name;
+        std::string inhalt;
+        std::vector<std::pair<std::string, std::string>> erwartet;
+    } faelle[] = {
+        {"each kind", "\\newcommand{\\a}[1]{x}\n\\def\\b#1{y}\\let\\c\\d",
+         {{"newcommand", "{\\a}[1]{x}\n\\def\\b#1{y}\\let\\c\\d"}, {"def", "\\b#1{y}\\let\\c\\d"}, {"let", "\\c\\d"}}},
+        {"a name that begins like one", "\\newcommandx{a}\\definecolor{b}", {}},
+        {"at most 1024 bytes", "\\def{" + std::string(2000, 'y'), {{"def", "{" + std::string(1023, 'y')}}},
+        {"across the end of a block", block.substr(0, 16380) + "\\def\\z#1{w}", {{"def", "\\z#1{w}"}}},
+        {"the name across the end of a block", block.substr(0, 16382) + "\\def\\z", {{"def", "\\z"}}},
+        {"at the very end", "x \\def", {{"def", ""}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::FILE* datei = mit_inhalt(f.inhalt);
+        std::vector<std::pair<std::string, std::string>> gefunden;
+        for (const auto& d : ww::datei_untersuchen(datei).definitionen) gefunden.emplace_back(d.art, d.text);
+        EXPECT_EQ(gefunden, f.erwartet);
         std::fclose(datei);
     }
 }

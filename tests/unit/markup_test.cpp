@@ -177,6 +177,60 @@ TEST_F(Markup, ControlWordNamesOfTheDocumentAreKeywords) {
     backslash_pruefen(faelle);
 }
 
+// A document's definitions that put their first argument where nothing is
+// checked make that argument a passage where the document uses them.
+TEST_F(Markup, DefinitionsThatPutTheirArgumentIntoAPassage) {
+    befehle({{"\\texttt{", "}"}, {"\\path{", "}"}, {"\\hypersetup{", "}"}, {"\\textcolor{", "}"}});
+    const struct {
+        const char* name;
+        const char* art;
+        std::string text;
+        const char* befehl;  // the command whose first argument is a passage, or empty
+    } faelle[] = {
+        {"into a passage, after a backslash", "newcommand", "{\\Lcs}[1]{\\texttt{\\textbackslash#1}}", "Lcs"},
+        {"deeper in a passage", "newcommand", "*{\\tkz}[1]{\\textbf{\\texttt{\\color{x}{#1}}}}", "tkz"},
+        {"after a printed backslash", "def", "\\cn#1{{\\protect\\ntt\\bslash#1}}", "cn"},
+        {"after a printed backslash and braces", "newcommand", "\\tb[1]{\\textbackslash{} #1}", "tb"},
+        {"a body over lines", "newcommand", "{\\Lm}[1]%\n{%\n  \\path{#1}%\n}\n", "Lm"},
+        {"the first argument in braces after a default", "newcommand", "{\\Lx}[2][y]{\\emph{#1}\\path{#2}}", "Lx"},
+        {"optional first in a document command", "NewDocumentCommand", "{\\Lz}{s o m}{\\texttt{#3}}", "Lz"},
+        {"the same passage under another name", "let", "\\cmd=\\texttt", "cmd"},
+        {"a command built on one defined so", "newcommand", "{\\m}[1]{\\Lcs{#1}}", "m"},
+        {"prose", "newcommand", "{\\zz}[1]{\\emph{#1}}", ""},
+        {"only the optional argument in a passage", "newcommand", "{\\Ly}[2][y]{\\texttt{#1}\\emph{#2}}", ""},
+        {"after the passage closed", "newcommand", "{\\tc}[1]{\\textcolor{red}{#1}}", ""},
+        {"the value of a key", "newcommand", "{\\kw}[1]{\\hypersetup{pdfkeywords={#1}}}", ""},
+        {"no arguments", "newcommand", "{\\na}{\\texttt{x}}", ""},
+        {"a delimited parameter", "def", "\\dx#1.{\\texttt{#1}}", ""},
+        {"a verbatim argument", "NewDocumentCommand", "{\\ltx}{v}{\\texttt{#1}}", ""},
+        {"another command", "let", "\\x\\emph", ""},
+        {"a body that does not close", "newcommand", "{\\open}[1]{\\emph{", ""},
+    };
+    ww::scanner.eigene_befehle = {"Lcs"};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(ww::definition_lesen(f.art, f.text).value_or(""), f.befehl);
+    }
+}
+
+// Where the document uses such a command on one name, that argument is
+// passed over; options before it are running text.
+TEST_F(Markup, ArgumentsOfTheDocumentsOwnCommands) {
+    ww::scanner.definitionen = {{"newcommand", "{\\Lcs}[1]{\\texttt{#1}}"}};
+    befehle({{"\\texttt{", "}"}});
+    const std::vector<Fall> faelle = {
+        {"one name", "\\Lcs{hvFloat} Text", "", vorher + "\\Lcs{hvFloat}", 13},
+        {"options and a star before it", "\\Lcs*[ab c]{x}", "", vorher + "\\Lcs*[ab c]{x}", 14},
+        {"words apart are text", "\\Lcs{two words}", "", vorher + "\\Lcs", 4},
+        {"a group inside is text", "\\Lcs{a{b}}", "", vorher + "\\Lcs", 4},
+        {"not closed on the line", "\\Lcs{open", "", vorher + "\\Lcs", 4},
+        {"no argument", "\\Lcs x", "", vorher + "\\Lcs", 4},
+        {"another command", "\\Lcsx{a}", "", vorher + "\\Lcsx", 5},
+    };
+    backslash_pruefen(faelle);
+    EXPECT_TRUE(ww::scanner.definitionen.empty()) << "read at the first control word";
+}
+
 TEST_F(Markup, EmptyKeywordAreaPassesNothing) {
     for (const std::string datei : {"", "\r\n\r\n"}) {
         schluesselwoerter(datei);
