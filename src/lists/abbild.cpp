@@ -176,6 +176,9 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     for (const std::int32_t zelle : position)
         if (zelle < 0 || zelle > letzter) return false;
     abbild->freigeben(0, textbeginn);
+    // A block of the file that the text shares with the proposal index
+    // was mapped whole; the run reads the index only when it proposes.
+    abbild->freigeben(textbeginn + k.textgroesse, k.anhang);
 
     std::vector<char>().swap(liste.listmem);
     liste.position = position;
@@ -219,10 +222,16 @@ std::span<const unsigned char> abbild_formenindex(const Wortliste& liste) {
 
 namespace {
 
-// The bytes of the compiled form of a loaded list with the given proposal
-// index (none when empty); empty when the list was not loaded whole from a
-// regular file.
-std::string abbild_bytes(const Wortliste& liste, std::string_view formen) {
+// The compiled form of a loaded list in two parts: the header, index,
+// offsets and text, and after them the proposal index with its filler and
+// checksum (none when formen is empty). Both empty when the list was not
+// loaded whole from a regular file.
+struct Abbildteile {
+    std::string bis_text;
+    std::string anhang;
+};
+
+Abbildteile abbild_bytes(const Wortliste& liste, std::string_view formen) {
     const std::size_t textgroesse = liste.textgroesse();
     if (!liste.quelle.gueltig || liste.anzahl <= 0 || textgroesse != liste.quelle.groesse + 1) return {};
     Kopf k{};
@@ -237,17 +246,16 @@ std::string abbild_bytes(const Wortliste& liste, std::string_view formen) {
     k.alle_einfach = liste.alle_einfach ? 1 : 0;
 
     const std::size_t offsetgroesse = static_cast<std::size_t>(liste.anzahl) * sizeof(std::int32_t);
-    const std::size_t textende = sizeof(Kopf) + indexgroesse + offsetgroesse + textgroesse;
-    std::string bytes(textende, '\0');
+    Abbildteile teile;
+    teile.bis_text.assign(sizeof(Kopf) + indexgroesse + offsetgroesse + textgroesse, '\0');
     if (!formen.empty()) {
         const std::uint64_t summe = pruefsumme(reinterpret_cast<const unsigned char*>(formen.data()), formen.size());
-        const std::size_t fuell = fuellbytes(textende);
-        k.anhang = static_cast<std::uint32_t>(fuell + sizeof summe + formen.size());
-        bytes.append(fuell, '\0');
-        bytes.append(reinterpret_cast<const char*>(&summe), sizeof summe);
-        bytes += formen;
+        teile.anhang.assign(fuellbytes(teile.bis_text.size()), '\0');
+        teile.anhang.append(reinterpret_cast<const char*>(&summe), sizeof summe);
+        teile.anhang += formen;
+        k.anhang = static_cast<std::uint32_t>(teile.anhang.size());
     }
-    auto* ziel = reinterpret_cast<unsigned char*>(bytes.data());
+    auto* ziel = reinterpret_cast<unsigned char*>(teile.bis_text.data());
     std::memcpy(ziel + sizeof(Kopf), liste.position.data(), indexgroesse);
     std::memcpy(ziel + sizeof(Kopf) + indexgroesse, liste.offsets(), offsetgroesse);
     unsigned char* text = ziel + sizeof(Kopf) + indexgroesse + offsetgroesse;
@@ -256,7 +264,7 @@ std::string abbild_bytes(const Wortliste& liste, std::string_view formen) {
     std::memcpy(ziel, &k, sizeof k);
     k.tabellen_pruefsumme = pruefsumme(ziel + tabellenbeginn, sizeof(Kopf) - tabellenbeginn + indexgroesse + offsetgroesse);
     std::memcpy(ziel, &k, sizeof k);
-    return bytes;
+    return teile;
 }
 
 }  // namespace
@@ -266,8 +274,14 @@ bool abbild_schreiben(const std::string& listenname, const Wortliste& liste) {
 }
 
 bool abbild_schreiben(const std::string& listenname, const Wortliste& liste, std::string_view formenindex) {
-    const std::string bytes = abbild_bytes(liste, formenindex);
-    return !bytes.empty() && datei_ersetzen(abbildname(listenname), {bytes}, listenname);
+    // Written in two pieces: the page cache then holds the part every run
+    // reads in blocks of its own, as it did before the proposal index came
+    // after it. A run maps a block whole when it first touches it, so a
+    // large block reaching into the index would count towards the memory
+    // of every run, also of those that never propose (the English list's
+    // peak grew by 0.8 MiB so).
+    const Abbildteile teile = abbild_bytes(liste, formenindex);
+    return !teile.bis_text.empty() && datei_ersetzen(abbildname(listenname), {teile.bis_text, teile.anhang}, listenname);
 }
 
 void abbild_nachfuehren(const std::string& listenname, const Wortliste& liste) {
