@@ -50,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     ww::optionen.vorschlaege = ww::an;
     if (wahl & 4) ww::dateien.namespecial.clear();
     if (wahl & 8) ww::dateien.namespecial2.clear();
+    // The proposals in the dialogue's order or best first (/r).
+    if (wahl & 16) ww::optionen.beste_zuerst = ww::an;
     // Words taken up and ignored during the run are searched too.
     std::strcpy(ww::lauftabellen.aufgenommen[0], "Fahrrad");
     std::strcpy(ww::lauftabellen.aufgenommenspecial[0], "Gleis");

@@ -137,7 +137,7 @@ std::vector<Vorschlag> beste_zuerst(std::string_view wort, const std::vector<Vor
     for (const Vorschlag& v : umgebung) {
         if (vorschlaege.size() >= static_cast<std::size_t>(maxvorschlaege)) break;
         std::string form = v.wort;
-        if (gross && neuislow(static_cast<unsigned char>(form[0])))
+        if (gross && !form.empty() && neuislow(static_cast<unsigned char>(form[0])))
             form[0] = static_cast<char>(neutoup(static_cast<unsigned char>(form[0])));
         if (form == wort ||
             std::any_of(vorschlaege.begin(), vorschlaege.end(), [&](const Vorschlag& w) { return w.wort == form; }))
