@@ -36,6 +36,7 @@
 #include "driver/lauf.hpp"
 #include "lists/formenindex.hpp"
 #include "lists/listen.hpp"
+#include "platform/abbildung.hpp"
 #include "platform/dateien.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/alphabet.hpp"
@@ -259,6 +260,9 @@ void stufen_lesen() {
     std::FILE* datei = std::fopen(name.c_str(), "rb");
     if (!datei) return;
     try {
+        // Room for the whole file at once: growing the text block by block
+        // copied it over and over (a fifth of the English first proposal).
+        if (const Dateistand stand = dateistand(datei); stand.gueltig) index.stufen.reserve(stand.groesse);
         char block[65536];
         std::size_t n;
         while ((n = std::fread(block, 1, sizeof block, datei)) > 0) index.stufen.append(block, n);

@@ -426,8 +426,12 @@ void kurzverbatim() {
             ++zeilen.point;
             return;
         }
-        // A pair round plain text is running text, its closing bar too.
-        if (linein.find_first_of("\\$%", p + 1) >= zu) {
+        // A pair round plain text is running text, its closing bar too;
+        // but once the document has written code between bars, a pair round
+        // one name (|tikzpicture|, |{figure}|: no blank, no quotation mark)
+        // is code as well.
+        if (linein.find_first_of("\\$%", p + 1) < zu) scanner.striche_um_code = true;
+        else if (!scanner.striche_um_code || linein.find_first_of(" \t`'\"", p + 1) < zu) {
             zeilen.lineout.append(linein, p, zu + 1 - p);
             zeilen.point = zu + 1;
             return;

@@ -28,6 +28,9 @@ struct Scannerzustand {
     // the text between two of them is not checked.
     std::array<bool, 256> kurzverb = {};
     bool kurzverb_an = false;  // some delimiter is declared
+    // The document wrote code between two bars without declaring them
+    // (|\foo|): from then on every pair of bars on a line delimits code.
+    bool striche_um_code = false;
     // The names of the control words the documents of the run write
     // (makebox for \makebox), gathered when a file is opened: where such a
     // name stands as a keyword would, it names that command (\cs{makebox}).

@@ -64,6 +64,9 @@ TEST(ListeWerkzeug, FailuresLeaveTheOldListAlone) {
         {"-o without name", {"a.txt", "-o"}, 1},
         {"--no-parts-of without name", {"-o", "alt.lst", "a.txt", "--no-parts-of"}, 1},
         {"--no-parts-of list missing", {"--no-parts-of", "fehlt.txt", "-o", "alt.lst", "a.txt"}, 2},
+        {"--apart-from without name", {"-o", "alt.lst", "a.txt", "--apart-from"}, 1},
+        {"--apart-from list missing", {"--apart-from", "fehlt.txt", "-o", "alt.lst", "a.txt"}, 2},
+        {"--apart-from leaves no word", {"--apart-from", "a.txt", "-o", "alt.lst", "a.txt"}, 2},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -138,6 +138,8 @@ TEST(MarkupPruefung, OnlyTheRunningTextIsChecked) {
         {"short verbatim taken back", "\\MakeShortVerb*{\\|}\n\\DeleteShortVerb{\\|}\n|qq| zork\n", {"3: qq", "3: zork"}},
         {"bars round code without a declaration", "ok |$| and |\\(| zork\n", {"1: and", "1: zork"}},
         {"bars round plain text are text", "|qq| a |rr| zork\n", {"1: qq", "1: rr", "1: zork"}},
+        {"after code between bars one name between bars is code", "|\\x| a |qq| |rr ss|\n|``tt''| |uu| zork\n",
+         {"1: rr", "1: ss", "2: tt", "2: zork"}},
         {"an escaped bar closes nothing", "$|$ \\lstinline.|. zork $\\|$\n", {"1: zork"}},
         {"an empty formula as an argument", "\\pinlabel {$$} [] at zork\n", {"1: zork"}},
         // the document's own control words, wherever they stand in it
