@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -152,6 +154,9 @@ struct Hilfstabellen {
     int anzahl_befehle = 0;
     Anfangsindex schluesselindex;  // keywords by their first byte
     Anfangsindex befehlsindex;     // start strings of befehl1 by their second byte
+    // Built with befehlsindex: the names of the commands and environments
+    // whose passages the table holds (texttt, pagenumbering, tikzpicture).
+    std::set<std::string, std::less<>> befehlsnamen;
     void reset() { *this = Hilfstabellen{}; }
 };
 
