@@ -67,6 +67,23 @@ int abbilder_schreiben(const std::vector<std::string>& listen) {
     return 0;
 }
 
+// The words of a list file that only guides the building; a message when
+// it cannot be read.
+bool woerter_lesen(const std::string& name, bool cp850, std::vector<std::string>& woerter) {
+    std::string inhalt;
+    if (!datei_lesen(name, inhalt)) {
+        ww::stderr_printf(ww::texte::liste_nicht_lesbar, name.c_str());
+        return false;
+    }
+    ww::Baustatistik ohne_belang;
+    ww::woerter_sammeln(inhalt, cp850, woerter, ohne_belang);
+    return true;
+}
+
+// --apart-from: any slip of a word of the other list up to this length is
+// left out, of a longer one only a dropped letter or swapped neighbours.
+constexpr std::size_t kurze_woerter = 4;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +92,7 @@ int main(int argc, char** argv) {
     bool cp850 = false;
     bool nur_abbild = false;
     std::string vorbild;  // --no-parts-of
+    std::string andere;   // --apart-from
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -85,12 +103,12 @@ int main(int argc, char** argv) {
             cp850 = true;
         } else if (arg == "--compile") {
             nur_abbild = true;
-        } else if (arg == "-o" || arg == "--no-parts-of") {
+        } else if (arg == "-o" || arg == "--no-parts-of" || arg == "--apart-from") {
             if (i + 1 >= argc) {
                 ww::stderr_printf(ww::texte::liste_ohne_ziel, argv[i]);
                 return 1;
             }
-            (arg == "-o" ? ziel : vorbild) = argv[++i];
+            (arg == "-o" ? ziel : arg == "--apart-from" ? andere : vorbild) = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             ww::stderr_printf(ww::texte::liste_unbekannte_option, argv[i]);
             return 1;
@@ -111,16 +129,15 @@ int main(int argc, char** argv) {
         }
         ww::woerter_sammeln(inhalt, cp850, woerter, statistik);
     }
+    std::vector<std::string> ganze;
     if (!vorbild.empty()) {
-        std::string inhalt;
-        if (!datei_lesen(vorbild, inhalt)) {
-            ww::stderr_printf(ww::texte::liste_nicht_lesbar, vorbild.c_str());
-            return 2;
-        }
-        std::vector<std::string> ganze;
-        ww::Baustatistik ohne_belang;
-        ww::woerter_sammeln(inhalt, cp850, ganze, ohne_belang);
+        if (!woerter_lesen(vorbild, cp850, ganze)) return 2;
         ww::bruchstuecke_entfernen(woerter, ganze);
+    }
+    std::vector<std::string> fremde;
+    if (!andere.empty()) {
+        if (!woerter_lesen(andere, cp850, fremde)) return 2;
+        ww::nachbarn_entfernen(woerter, fremde, kurze_woerter);
     }
     ww::woerter_ordnen(woerter);
     if (woerter.empty()) {  // a list file must hold at least one entry

@@ -83,6 +83,9 @@ struct Listen {
     Wortliste erg = einfache_wortliste();  // ergname, plain entries only
     Wortliste special;    // namespecial
     Wortliste special2;   // namespecial2
+    // ganzname: words known only as a whole word, never as a part of a
+    // compound and never with an ending (English words in German text).
+    Wortliste ganz = einfache_wortliste();
     int writebenutzer = 0;  // -1: the user list takes up words
     int writetext = 0;      // -1: the text list takes up words
     void reset() { *this = Listen{}; }

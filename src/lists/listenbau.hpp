@@ -41,6 +41,20 @@ void woerter_ordnen(std::vector<std::string>& woerter);
 // ("environdent" as environ + dent).
 void bruchstuecke_entfernen(std::vector<std::string>& woerter, const std::vector<std::string>& vorbild);
 
+// Keeps in woerter only the words that are no slip of a word of andere,
+// the standard list of another language, so that the words can be known
+// in that language's text without letting its misspellings pass: a word
+// goes when andere holds it in any letter case, when a word of andere
+// becomes it by dropping one letter
+// or by swapping two neighbouring letters, or by any one-letter change
+// (a letter dropped, added or replaced, two neighbours swapped) of a word
+// of andere of at most kurz letters: short words are a language's commonest,
+// so a slip of them is the likeliest ("ist" as "is" or "its", "wird" as
+// "gird"), while a slip of a long word rarely gives a word of another
+// language.
+void nachbarn_entfernen(std::vector<std::string>& woerter, const std::vector<std::string>& andere,
+                        std::size_t kurz);
+
 // The bytes of a list file: one entry per line, LF line ends.
 std::string listentext(const std::vector<std::string>& woerter);
 

@@ -32,7 +32,12 @@ Suchlauf durchgang(const char* w) {
     Suchlauf s;
     const bool benutzer = !dateien.namespecial.empty();
     const bool text = !dateien.namespecial2.empty();
-    s.gefunden = listensuche(listen.standard, w, &s.m1) == 0 || listensuche(listen.erg, w, nullptr) == 0 ||
+    // The whole-word list answers for the whole word only, never for a part
+    // of a compound: its English words would let German misspellings pass
+    // as compounds ("the" + ...).
+    s.gefunden = listensuche(listen.standard, w, &s.m1) == 0 ||
+                 (erkennung.tiefe == 1 && listensuche(listen.ganz, w, nullptr) == 0) ||
+                 listensuche(listen.erg, w, nullptr) == 0 ||
                  kontrolle_ignoriert() == 0 || kontrolle_aufgenommen() == 0 ||
                  (benutzer && listensuche(listen.special, w, &s.m2) == 0);
     if (s.gefunden) return s;

@@ -81,6 +81,35 @@ TEST(Listenbau, LeavesOutBeginningsAndEndsOfLongerWords) {
     }
 }
 
+TEST(Listenbau, LeavesOutWordsThatASlipOfAnotherLanguagesWordGives) {
+    const Woerter deutsch{"ist", "wird", "Eingabe", "Text", "Umgebung", "eines", "S\x81" "den"};
+    struct Fall { const char* wort; bool bleibt; };
+    const Fall faelle[] = {
+        {"is", false},           // "ist" with a letter dropped
+        {"its", false},          // "ist" with neighbours swapped
+        {"sit", false},
+        {"gird", false},         // a replaced letter of a word of four letters
+        {"wirds", false},        // a letter added to it
+        {"text", false},         // the other list holds it in another letter case
+        {"TEXT", false},
+        {"eingabe", false},
+        {"nines", true},         // "eines" has five letters: a replaced letter is unlikely
+        {"Eingaben", true},      // nor is one added to a long word
+        {"Eingbe", false},       // but one dropped
+        {"Umgbeung", false},     // or two swapped
+        {"Sden", false},         // letters outside A to Z too
+        {"environment", true},
+        {"style", true},
+    };
+    Woerter woerter;
+    for (const Fall& f : faelle) woerter.emplace_back(f.wort);
+    ww::nachbarn_entfernen(woerter, deutsch, 4);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wort);
+        EXPECT_EQ(std::find(woerter.begin(), woerter.end(), f.wort) != woerter.end(), f.bleibt);
+    }
+}
+
 TEST(Listenbau, SortsByUnsignedBytesWithoutDuplicates) {
     Woerter w{"b\x84r", "Zebra", "ab", "\x84rger", "ab", "Zebra", "abc", "bar", "Ab"};
     ww::woerter_ordnen(w);
