@@ -5,6 +5,7 @@
 // only the few that can match, in the table's order, so the first match is
 // the same one the walk would find.
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "lists/listen.hpp"
@@ -77,6 +78,14 @@ void befehle_indizieren() {
             eintraege.push_back({static_cast<std::uint32_t>(i), laenge, schluessel});
         }
         aufbauen(t.befehlsindex, eintraege);
+        Anfangsindex& index = t.befehlsindex;
+        index.anfang8.assign(index.eintraege.size(), 0);
+        index.maske8.assign(index.eintraege.size(), 0);
+        for (std::size_t k = 0; k < index.eintraege.size(); ++k) {
+            const std::size_t n = std::min<std::size_t>(index.laengen[k], 8);
+            std::memcpy(&index.anfang8[k], t.befehl1[index.eintraege[k]].data(), n);
+            std::memset(&index.maske8[k], 0xFF, n);
+        }
     } catch (const std::bad_alloc&) {
         speicher_voll();
     }

@@ -37,6 +37,12 @@ TEST(ListeWerkzeug, WordFrequencyTiersFromTexts) {
     const e2e::Ergebnis l = platz.starte(stufen, {"-w", "liste.txt", "st.stf", "a.txt", "b.man"});
     EXPECT_EQ(l.code, 0) << l.fehler;
     EXPECT_EQ(platz.lies("st.stf"), "Bahn\t3\ndie\t2\nf\x81r\t3\n");
+    // With the tiers of another file first: the counted tier follows as a
+    // second digit; a word given twice keeps its first tier.
+    platz.schreibe("scowl.stf", "Bahn\t1\nZug\t0\nZug\t3\n");
+    const e2e::Ergebnis t = platz.starte(stufen, {"-w", "liste.txt", "-t", "scowl.stf", "st.stf", "a.txt", "b.man"});
+    EXPECT_EQ(t.code, 0) << t.fehler;
+    EXPECT_EQ(platz.lies("st.stf"), "Bahn\t13\nZug\t0\ndie\t52\nf\x81r\t53\n");
     const e2e::Ergebnis fehlt = platz.starte(stufen, {"neu.stf", "fehlt.txt"});
     EXPECT_EQ(fehlt.code, 2);
     EXPECT_FALSE(platz.gibt("neu.stf"));
