@@ -187,7 +187,9 @@ int main(int argc, char** argv) {
         ww::nur_ganze_behalten(woerter, tabelle, vor, kurze_woerter);
     }
     ww::woerter_ordnen(woerter);
-    if (woerter.empty()) {  // a list file must hold at least one entry
+    // A list file must hold at least one entry. The short whole words are
+    // a part of a list, which tiers without counts leave empty.
+    if (woerter.empty() && stufen.empty()) {
         ww::stderr_schreiben(ww::texte::liste_leer);
         return 2;
     }

@@ -174,6 +174,11 @@ void nachbarn_entfernen(std::vector<std::string>& woerter, const std::vector<std
 
 void nur_ganze_behalten(std::vector<std::string>& woerter, const std::unordered_map<std::string, int>& stufen,
                         const std::vector<std::string>& vorsilben, std::size_t kurz) {
+    // Tiers without counts tell no rare word from a common one.
+    if (stufen.empty()) {
+        woerter.clear();
+        return;
+    }
     const std::unordered_set<std::string> vor(vorsilben.begin(), vorsilben.end());
     std::erase_if(woerter, [&](const std::string& w) {
         if (w.empty() || w.size() > kurz) return true;

@@ -64,6 +64,7 @@ void nachbarn_entfernen(std::vector<std::string>& woerter, const std::vector<std
 // pronouns, conjunctions: "der", "sie", "beim"), except the prefixes
 // vorsilben, which make first parts anyway. As parts of compounds such
 // words let misspellings pass ("beimspiele", "spezellen" as spe + zellen).
+// Empty tiers keep no word.
 void nur_ganze_behalten(std::vector<std::string>& woerter, const std::unordered_map<std::string, int>& stufen,
                         const std::vector<std::string>& vorsilben, std::size_t kurz);
 

@@ -109,6 +109,11 @@ TEST(ListeWerkzeug, ShortWholeWordsFromTiersAndPrefixes) {
         werkzeug, {"--short-whole-words", "w.stf", "--prefixes", "w.vor", "-o", "ganz.lst", "woerter.txt"});
     EXPECT_EQ(e.code, 0) << e.fehler;
     EXPECT_EQ(platz.lies("ganz.lst"), "beim\nspe\n");
+    // Tiers without counts give an empty part, and that is no failure.
+    platz.schreibe("leer.stf", "");
+    const e2e::Ergebnis leer = platz.starte(werkzeug, {"--short-whole-words", "leer.stf", "-o", "leer.lst", "woerter.txt"});
+    EXPECT_EQ(leer.code, 0) << leer.fehler;
+    EXPECT_EQ(platz.lies("leer.lst"), "");
 }
 
 TEST(ListeWerkzeug, UnwritableTargetIsReported) {

@@ -100,11 +100,14 @@ TEST(Listenbau, KeepsTheShortWordsThatCountAsWholeWordsOnly) {
     };
     Woerter woerter;
     for (const Fall& f : faelle) woerter.emplace_back(f.wort);
+    Woerter ohne_zaehlung = woerter;
     ww::nur_ganze_behalten(woerter, stufen, {"auf", "ver"}, 4);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wort);
         EXPECT_EQ(std::find(woerter.begin(), woerter.end(), f.wort) != woerter.end(), f.bleibt);
     }
+    ww::nur_ganze_behalten(ohne_zaehlung, {}, {}, 4);  // tiers without counts
+    EXPECT_TRUE(ohne_zaehlung.empty());
 }
 
 TEST(Listenbau, LeavesOutWordsThatASlipOfAnotherLanguagesWordGives) {
