@@ -201,8 +201,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The list stands; without its compiled form it is still a good list,
-    // only slower to load.
-    if (!ziel.empty() && !abbild_ablegen(ziel, text)) {
+    // only slower to load. An empty part of a list needs none.
+    if (!ziel.empty() && !woerter.empty() && !abbild_ablegen(ziel, text)) {
         ww::stderr_printf(ww::texte::liste_nicht_schreibbar, ww::abbildname(ziel).c_str());
         return 2;
     }
