@@ -6,7 +6,9 @@
 # (a Debian word list, UTF-8) are kept. With STUFEN (a tier file, such as
 # the one made from SCOWL), its tiers stay first and the counted tier
 # follows each as a second digit. The manual pages are unpacked into
-# ZIEL.txt first, which is removed afterwards.
+# ZIEL.txt first, which is removed afterwards. With no text to be found,
+# STUFEN is left as it is, and without STUFEN ZIEL is written empty (no
+# tiers).
 if(SPRACHE STREQUAL "de")
   set(pakete manpages-de fortunes-de)
   set(seiten "^/usr/share/man/de/man[^/]*/[^/]+\\.gz$")
@@ -43,7 +45,13 @@ if(gepackt)
   list(APPEND texte "${ZIEL}.txt")
 endif()
 if(NOT texte)
-  message(FATAL_ERROR "none of ${pakete} is installed")
+  # Packages installed without their files (a system that leaves out
+  # manual pages): the tiers stay as they are, or there are none.
+  message(WARNING "No text of ${pakete} found to count words in; proposals are ranked without these counts")
+  if(NOT STUFEN)
+    file(WRITE "${ZIEL}" "")
+  endif()
+  return()
 endif()
 set(andere "")
 if(STUFEN)

@@ -17,12 +17,14 @@
 //
 // The ranking: fewer edits first; among as many edits the commoner word
 // first, where the lists come with word-frequency tiers (wortweng.stf
-// beside the English lists, built from SCOWL's lists by size; wortwart.stf
-// beside the German list, counted in German texts Debian ships; tier 0 the
-// commonest words); then the likelier slip (a letter left out, a swap, a doubled
-// letter, a neighbouring key, a/ä), then a form with the word's capitals
-// and first letter, then a longer form. Without tiers every form is of one
-// tier and the rest of the ranking decides.
+// beside the English lists, built from SCOWL's lists by size, with the
+// word's count in English texts Debian ships as a second tier;
+// wortwart.stf beside the German list, counted in German texts Debian
+// ships; tier 0 the commonest words); then the likelier slip (a letter
+// left out, a swap, a doubled letter, a neighbouring key, a/ä), then a
+// form with the word's capitals and first letter, then a longer form.
+// Without tiers every form is of one tier and the rest of the ranking
+// decides. Two words run together rank as common as the rarer of them.
 #include <algorithm>
 #include <array>
 #include <cstdio>

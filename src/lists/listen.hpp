@@ -137,6 +137,11 @@ struct Anfangsindex {
     std::array<std::uint32_t, 258> beginn{};
     std::vector<std::uint32_t> eintraege;
     std::vector<std::uint32_t> laengen;
+    // The command table's index only: the first eight bytes of each entry
+    // (the bytes of a shorter one, zero after them) and a mask of those
+    // bytes, so one comparison of eight bytes rejects most candidates.
+    std::vector<std::uint64_t> anfang8;
+    std::vector<std::uint64_t> maske8;
     bool gebaut = false;
     std::size_t groesse = 0;
     std::size_t maxkey = 0;

@@ -172,6 +172,22 @@ void nachbarn_entfernen(std::vector<std::string>& woerter, const std::vector<std
     });
 }
 
+void nur_ganze_behalten(std::vector<std::string>& woerter, const std::unordered_map<std::string, int>& stufen,
+                        const std::vector<std::string>& vorsilben, std::size_t kurz) {
+    // Tiers without counts tell no rare word from a common one.
+    if (stufen.empty()) {
+        woerter.clear();
+        return;
+    }
+    const std::unordered_set<std::string> vor(vorsilben.begin(), vorsilben.end());
+    std::erase_if(woerter, [&](const std::string& w) {
+        if (w.empty() || w.size() > kurz) return true;
+        const auto stufe = stufen.find(w);
+        if (stufe == stufen.end()) return false;
+        return stufe->second != 0 || !neuislow(static_cast<unsigned char>(w[0])) || vor.contains(w);
+    });
+}
+
 std::string listentext(const std::vector<std::string>& woerter) {
     std::string text;
     for (const auto& w : woerter) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ww {
@@ -54,6 +55,18 @@ void bruchstuecke_entfernen(std::vector<std::string>& woerter, const std::vector
 // language.
 void nachbarn_entfernen(std::vector<std::string>& woerter, const std::vector<std::string>& andere,
                         std::size_t kurz);
+
+// Keeps in woerter the short words that count as whole words only, never
+// as parts of a compound: words of at most kurz letters that the
+// frequency tiers (word -> tier, 0 the commonest) lack, as German texts
+// never use them (abbreviations, names, rare forms: "spe", "Yen"), and
+// those of the commonest tier that are written in lower case (articles,
+// pronouns, conjunctions: "der", "sie", "beim"), except the prefixes
+// vorsilben, which make first parts anyway. As parts of compounds such
+// words let misspellings pass ("beimspiele", "spezellen" as spe + zellen).
+// Empty tiers keep no word.
+void nur_ganze_behalten(std::vector<std::string>& woerter, const std::unordered_map<std::string, int>& stufen,
+                        const std::vector<std::string>& vorsilben, std::size_t kurz);
 
 // The bytes of a list file: one entry per line, LF line ends.
 std::string listentext(const std::vector<std::string>& woerter);

@@ -6,6 +6,7 @@
 // the same one the walk would find. The command table's index also holds
 // the names of its commands, which the keyword scan passes over.
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <string_view>
 
@@ -98,6 +99,14 @@ void befehle_indizieren() {
                 t.befehlsnamen.emplace(name);
         }
         aufbauen(t.befehlsindex, eintraege);
+        Anfangsindex& index = t.befehlsindex;
+        index.anfang8.assign(index.eintraege.size(), 0);
+        index.maske8.assign(index.eintraege.size(), 0);
+        for (std::size_t k = 0; k < index.eintraege.size(); ++k) {
+            const std::size_t n = std::min<std::size_t>(index.laengen[k], 8);
+            std::memcpy(&index.anfang8[k], t.befehl1[index.eintraege[k]].data(), n);
+            std::memset(&index.maske8[k], 0xFF, n);
+        }
     } catch (const std::bad_alloc&) {
         speicher_voll();
     }

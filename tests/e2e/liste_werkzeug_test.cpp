@@ -67,6 +67,9 @@ TEST(ListeWerkzeug, FailuresLeaveTheOldListAlone) {
         {"--apart-from without name", {"-o", "alt.lst", "a.txt", "--apart-from"}, 1},
         {"--apart-from list missing", {"--apart-from", "fehlt.txt", "-o", "alt.lst", "a.txt"}, 2},
         {"--apart-from leaves no word", {"--apart-from", "a.txt", "-o", "alt.lst", "a.txt"}, 2},
+        {"--short-whole-words without name", {"-o", "alt.lst", "a.txt", "--short-whole-words"}, 1},
+        {"--short-whole-words tiers missing", {"--short-whole-words", "fehlt.stf", "-o", "alt.lst", "a.txt"}, 2},
+        {"--prefixes missing", {"--short-whole-words", "a.stf", "--prefixes", "fehlt.vor", "-o", "alt.lst", "a.txt"}, 2},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -74,6 +77,7 @@ TEST(ListeWerkzeug, FailuresLeaveTheOldListAlone) {
         platz.schreibe("alt.lst", "Haus\n");
         platz.schreibe("a.txt", "Baum\n");
         platz.schreibe("leer.txt", "a 1 b\n");
+        platz.schreibe("a.stf", "Baum\t0\n");
         const e2e::Ergebnis e = platz.starte(werkzeug, f.argumente);
         EXPECT_EQ(e.code, f.code);
         EXPECT_FALSE(e.fehler.empty());
@@ -92,6 +96,24 @@ TEST(ListeWerkzeug, LeavesOutPartsOfTheWordsOfAnotherList) {
     // "viron" stands inside "environment", not at its beginning or end;
     // "Brien" is a word of the small list once it is cut at the apostrophe.
     EXPECT_EQ(platz.lies("neu.lst"), "Brien\nbetween\nbetweens\nen\nenvironment\nenvironments\nsanserif\nviron\nzebra\n");
+}
+
+// The short German words that count as whole words only, from the word list,
+// the frequency tiers and the prefixes, as the build makes them.
+TEST(ListeWerkzeug, ShortWholeWordsFromTiersAndPrefixes) {
+    e2e::Arbeitsplatz platz;
+    platz.schreibe("woerter.txt", "beim\nauf\nText\nspe\nFlut\nZellen\n");
+    platz.schreibe("w.stf", "Flut\t1\nText\t0\nauf\t0\nbeim\t0\n");
+    platz.schreibe("w.vor", "auf\r\nver\r\n");
+    const e2e::Ergebnis e = platz.starte(
+        werkzeug, {"--short-whole-words", "w.stf", "--prefixes", "w.vor", "-o", "ganz.lst", "woerter.txt"});
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(platz.lies("ganz.lst"), "beim\nspe\n");
+    // Tiers without counts give an empty part, and that is no failure.
+    platz.schreibe("leer.stf", "");
+    const e2e::Ergebnis leer = platz.starte(werkzeug, {"--short-whole-words", "leer.stf", "-o", "leer.lst", "woerter.txt"});
+    EXPECT_EQ(leer.code, 0) << leer.fehler;
+    EXPECT_EQ(platz.lies("leer.lst"), "");
 }
 
 TEST(ListeWerkzeug, UnwritableTargetIsReported) {

@@ -317,6 +317,34 @@ TEST_F(Markup, OneByteStartStringKeepsItsPlaceInTheTable) {
     }
 }
 
+// The index against a walk of the table in its order, for every text of up
+// to ten bytes made of a backslash and the bytes the start strings are made
+// of, a zero byte among them: start strings shorter and longer than eight
+// bytes that begin one another, an equal pair (the first wins), a one-byte
+// one and an empty one (never matches).
+TEST_F(Markup, CommandTableLookupAgreesWithAWalkOfTheTable) {
+    befehle({{"\\b{b{b{b{b", "1"}, {"\\b{b{b{bb{", "2"}, {"\\b{b{b{b", "3"}, {"\\b{b{b{", "4"}, {"\\bb", "5"},
+             {"\\b{b{b{b", "6"}, {"", "7"}, {"\\b{b{b{b{", "8"}, {"\\{", "9"}, {"\\", "10"}, {"b{b{b{b{", "11"}});
+    const std::string bytes("b{\0", 3);
+    std::vector<std::string> texte = {"\\", "b"};
+    for (std::size_t von = 0; von < texte.size(); ++von)
+        if (texte[von].size() < 10)
+            for (const char b : bytes) texte.push_back(texte[von] + b);
+    for (const std::string& text : texte) {
+        int erwartet = ww::hilfstabellen.anzahl_befehle;
+        for (int i = 0; i < ww::hilfstabellen.anzahl_befehle; ++i) {
+            const std::string start = ww::hilfstabellen.befehl1[static_cast<std::size_t>(i)].data();
+            if (!start.empty() && text.starts_with(start)) {
+                erwartet = i;
+                break;
+            }
+        }
+        ww::zeilen.linein = "x" + text;
+        ww::zeilen.point = 1;
+        ASSERT_EQ(ww::ueberlesen(), erwartet) << testing::PrintToString(text);
+    }
+}
+
 TEST_F(Markup, RegionsOnOneLine) {
     befehle({{"\\[", "\\]"}, {"\\label", "\n"}, {"\\ss", "}"}});
     schluesselwoerter("itemize\r\n");

@@ -167,9 +167,9 @@ TEST_F(Such, RunTablesMakeTheWholeWordKnownButNoPart) {
 }
 
 TEST_F(Such, WholeWordListKnowsWholeWordsOnly) {
-    liste({"Haus", "Spiel", "Tag"});
+    liste({"Haus", "Spiel", "Tag", "beim"});
     vorsilben_setzen({"ver"});
-    ww::liste_aufbauen(ww::listen.ganz, liste_aus({"the", "material", "design", "Spie\xFE"}));
+    ww::liste_aufbauen(ww::listen.ganz, liste_aus({"the", "material", "design", "Spie\xFE", "beim"}));
     struct Fall { const char* wort; bool bekannt; };
     const Fall faelle[] = {
         {"the", true},
@@ -184,6 +184,10 @@ TEST_F(Such, WholeWordListKnowsWholeWordsOnly) {
         {"Spiel", true},
         {"Spie", false},            // the class byte is part of the entry
         {"thes", false},
+        {"beim", true},             // in the standard list too: a whole word,
+        {"Beim", true},
+        {"beimspiel", false},       // but no part
+        {"spielbeim", false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wort);
@@ -191,6 +195,7 @@ TEST_F(Such, WholeWordListKnowsWholeWordsOnly) {
     }
     ww::listen.ganz = ww::einfache_wortliste();  // without the list (the file missing)
     EXPECT_FALSE(bekannt("the"));
+    EXPECT_TRUE(bekannt("beimspiel"));
 }
 
 TEST_F(Such, ProposalPositionsAreThoseOfTheWordAsWritten) {
