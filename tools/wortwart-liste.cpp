@@ -1,8 +1,10 @@
 // wortwart-liste: turns word lists with one word per line into a sorted
 // word list of the checker, in code page 850.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "lists/listen.hpp"
@@ -67,6 +69,55 @@ int abbilder_schreiben(const std::vector<std::string>& listen) {
     return 0;
 }
 
+// The words of a list file that only guides the building; a message when
+// it cannot be read.
+bool woerter_lesen(const std::string& name, bool cp850, std::vector<std::string>& woerter) {
+    std::string inhalt;
+    if (!datei_lesen(name, inhalt)) {
+        ww::stderr_printf(ww::texte::liste_nicht_lesbar, name.c_str());
+        return false;
+    }
+    ww::Baustatistik ohne_belang;
+    ww::woerter_sammeln(inhalt, cp850, woerter, ohne_belang);
+    return true;
+}
+
+// The lines of a table file in code page 850, without their line ends.
+bool zeilen_lesen(const std::string& name, std::vector<std::string>& zeilen) {
+    std::string inhalt;
+    if (!datei_lesen(name, inhalt)) {
+        ww::stderr_printf(ww::texte::liste_nicht_lesbar, name.c_str());
+        return false;
+    }
+    std::size_t anfang = 0;
+    while (anfang < inhalt.size()) {
+        std::size_t ende = inhalt.find('\n', anfang);
+        if (ende == std::string::npos) ende = inhalt.size();
+        std::string zeile = inhalt.substr(anfang, ende - anfang);
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        if (!zeile.empty()) zeilen.push_back(std::move(zeile));
+        anfang = ende + 1;
+    }
+    return true;
+}
+
+// A file of word-frequency tiers: "WORD<TAB>TIER" a line.
+bool stufen_lesen(const std::string& name, std::unordered_map<std::string, int>& stufen) {
+    std::vector<std::string> zeilen;
+    if (!zeilen_lesen(name, zeilen)) return false;
+    for (const auto& z : zeilen) {
+        const std::size_t tab = z.find('\t');
+        if (tab == std::string::npos || tab == 0) continue;
+        stufen.emplace(z.substr(0, tab), std::atoi(z.c_str() + tab + 1));
+    }
+    return true;
+}
+
+// --apart-from: any slip of a word of the other list up to this length is
+// left out, of a longer one only a dropped letter or swapped neighbours.
+// --short-whole-words: the longest word kept.
+constexpr std::size_t kurze_woerter = 4;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +126,9 @@ int main(int argc, char** argv) {
     bool cp850 = false;
     bool nur_abbild = false;
     std::string vorbild;  // --no-parts-of
+    std::string andere;   // --apart-from
+    std::string stufen;   // --short-whole-words
+    std::string vorsilben;  // --prefixes
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -85,12 +139,17 @@ int main(int argc, char** argv) {
             cp850 = true;
         } else if (arg == "--compile") {
             nur_abbild = true;
-        } else if (arg == "-o" || arg == "--no-parts-of") {
+        } else if (std::string* wert = arg == "-o"                  ? &ziel
+                                       : arg == "--no-parts-of"       ? &vorbild
+                                       : arg == "--apart-from"        ? &andere
+                                       : arg == "--short-whole-words" ? &stufen
+                                       : arg == "--prefixes"          ? &vorsilben
+                                                                      : nullptr) {
             if (i + 1 >= argc) {
                 ww::stderr_printf(ww::texte::liste_ohne_ziel, argv[i]);
                 return 1;
             }
-            (arg == "-o" ? ziel : vorbild) = argv[++i];
+            *wert = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             ww::stderr_printf(ww::texte::liste_unbekannte_option, argv[i]);
             return 1;
@@ -111,19 +170,26 @@ int main(int argc, char** argv) {
         }
         ww::woerter_sammeln(inhalt, cp850, woerter, statistik);
     }
+    std::vector<std::string> ganze;
     if (!vorbild.empty()) {
-        std::string inhalt;
-        if (!datei_lesen(vorbild, inhalt)) {
-            ww::stderr_printf(ww::texte::liste_nicht_lesbar, vorbild.c_str());
-            return 2;
-        }
-        std::vector<std::string> ganze;
-        ww::Baustatistik ohne_belang;
-        ww::woerter_sammeln(inhalt, cp850, ganze, ohne_belang);
+        if (!woerter_lesen(vorbild, cp850, ganze)) return 2;
         ww::bruchstuecke_entfernen(woerter, ganze);
     }
+    std::vector<std::string> fremde;
+    if (!andere.empty()) {
+        if (!woerter_lesen(andere, cp850, fremde)) return 2;
+        ww::nachbarn_entfernen(woerter, fremde, kurze_woerter);
+    }
+    if (!stufen.empty()) {
+        std::unordered_map<std::string, int> tabelle;
+        std::vector<std::string> vor;
+        if (!stufen_lesen(stufen, tabelle) || (!vorsilben.empty() && !zeilen_lesen(vorsilben, vor))) return 2;
+        ww::nur_ganze_behalten(woerter, tabelle, vor, kurze_woerter);
+    }
     ww::woerter_ordnen(woerter);
-    if (woerter.empty()) {  // a list file must hold at least one entry
+    // A list file must hold at least one entry. The short whole words are
+    // a part of a list, which tiers without counts leave empty.
+    if (woerter.empty() && stufen.empty()) {
         ww::stderr_schreiben(ww::texte::liste_leer);
         return 2;
     }
@@ -135,8 +201,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The list stands; without its compiled form it is still a good list,
-    // only slower to load.
-    if (!ziel.empty() && !abbild_ablegen(ziel, text)) {
+    // only slower to load. An empty part of a list needs none.
+    if (!ziel.empty() && !woerter.empty() && !abbild_ablegen(ziel, text)) {
         ww::stderr_printf(ww::texte::liste_nicht_schreibbar, ww::abbildname(ziel).c_str());
         return 2;
     }

@@ -9,7 +9,12 @@
 // written: the others can never be proposed, and every line costs the
 // first proposal of a run time to read.
 //
-//     wortwart-stufen [-w LIST] OUT TEXT...
+// With -t, the tiers of another file of the same form (code page 850)
+// stay first and the counted tier follows as a second digit: "WORD<TAB>TC"
+// for a word counted, "WORD<TAB>T" for one that was not, "WORD<TAB>5C" for
+// a counted word that file lacks (the rarest tier of the file's own kind).
+//
+//     wortwart-stufen [-w LIST] [-t TIERS] OUT TEXT...
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -91,29 +96,48 @@ int stufe(long n) {
 
 }  // namespace
 
+// The lines of a file, each without its line end.
+template <typename Zeile>
+void zeilen(const std::string& text, Zeile zeile) {
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        std::size_t ende = text.find('\n', anfang);
+        if (ende == std::string::npos) ende = text.size();
+        std::size_t zeilenende = ende;
+        if (zeilenende > anfang && text[zeilenende - 1] == '\r') --zeilenende;
+        if (zeilenende > anfang) zeile(std::string_view(text).substr(anfang, zeilenende - anfang));
+        anfang = ende + 1;
+    }
+}
+
 int main(int argc, char** argv) {
     int a = 1;
     std::unordered_set<std::string> liste;
-    const bool mit_liste = argc > 2 && std::string_view(argv[1]) == "-w";
-    if (mit_liste) {
+    bool mit_liste = false;
+    std::unordered_map<std::string, char> andere;  // the tiers of -t, by word
+    bool mit_anderen = false;
+    while (a + 1 < argc && (std::string_view(argv[a]) == "-w" || std::string_view(argv[a]) == "-t")) {
+        const bool w = std::string_view(argv[a]) == "-w";
         std::string inhalt;
-        if (!datei_lesen(argv[2], inhalt)) {
-            std::fprintf(stderr, "wortwart-stufen: cannot read %s\n", argv[2]);
+        if (!datei_lesen(argv[a + 1], inhalt)) {
+            std::fprintf(stderr, "wortwart-stufen: cannot read %s\n", argv[a + 1]);
             return 2;
         }
-        const std::string text = ww::utf8_nach_cp850(inhalt);
-        for (std::size_t anfang = 0; anfang < text.size();) {
-            std::size_t ende = text.find('\n', anfang);
-            if (ende == std::string::npos) ende = text.size();
-            std::size_t wortende = ende;
-            if (wortende > anfang && text[wortende - 1] == '\r') --wortende;
-            if (wortende > anfang) liste.insert(text.substr(anfang, wortende - anfang));
-            anfang = ende + 1;
+        if (w) {
+            mit_liste = true;
+            zeilen(ww::utf8_nach_cp850(inhalt), [&](std::string_view z) { liste.insert(std::string(z)); });
+        } else {
+            mit_anderen = true;
+            zeilen(inhalt, [&](std::string_view z) {
+                const std::size_t tab = z.find('\t');
+                // A word given twice keeps its first, commoner tier.
+                if (tab != std::string_view::npos && tab > 0)
+                    andere.emplace(std::string(z.substr(0, tab)), tab + 1 < z.size() ? z[tab + 1] : '5');
+            });
         }
-        a = 3;
+        a += 2;
     }
     if (argc < a + 2) {
-        std::fputs("usage: wortwart-stufen [-w LIST] OUT TEXT...\n", stderr);
+        std::fputs("usage: wortwart-stufen [-w LIST] [-t TIERS] OUT TEXT...\n", stderr);
         return 1;
     }
     const std::string ziel = argv[a++];
@@ -138,9 +162,22 @@ int main(int argc, char** argv) {
     woerter.clear();
     for (const auto& eintrag : anzahl)
         if (!mit_liste || liste.count(eintrag.first) > 0) woerter.push_back(eintrag);
+    // The words of -t that were never counted keep their tier alone.
+    for (const auto& [wort, t] : andere)
+        if (anzahl.count(wort) == 0) woerter.emplace_back(wort, 0);
     std::sort(woerter.begin(), woerter.end());
     std::string text;
-    for (const auto& [wort, n] : woerter) text += wort + "\t" + std::to_string(stufe(n)) + "\n";
+    for (const auto& [wort, n] : woerter) {
+        text += wort + "\t";
+        if (mit_anderen) {
+            const auto t = andere.find(wort);
+            text += t == andere.end() ? '5' : t->second;
+            if (n > 0) text += static_cast<char>('0' + stufe(n));
+        } else {
+            text += static_cast<char>('0' + stufe(n));
+        }
+        text += "\n";
+    }
     const std::string neu = ziel + ".neu";
     // Written beside the target and renamed into place, so a file that
     // could not be written whole never replaces a good one.

@@ -17,12 +17,14 @@
 //
 // The ranking: fewer edits first; among as many edits the commoner word
 // first, where the lists come with word-frequency tiers (wortweng.stf
-// beside the English lists, built from SCOWL's lists by size; wortwart.stf
-// beside the German list, counted in German texts Debian ships; tier 0 the
-// commonest words); then the likelier slip (a letter left out, a swap, a doubled
-// letter, a neighbouring key, a/ä), then a form with the word's capitals
-// and first letter, then a longer form. Without tiers every form is of one
-// tier and the rest of the ranking decides.
+// beside the English lists, built from SCOWL's lists by size, with the
+// word's count in English texts Debian ships as a second tier;
+// wortwart.stf beside the German list, counted in German texts Debian
+// ships; tier 0 the commonest words); then the likelier slip (a letter
+// left out, a swap, a doubled letter, a neighbouring key, a/ä), then a
+// form with the word's capitals and first letter, then a longer form.
+// Without tiers every form is of one tier and the rest of the ranking
+// decides. Two words run together rank as common as the rarer of them.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -75,8 +77,12 @@ constexpr int abzug_abkuerzung = 50;       // capitals inside the form, the word
 constexpr int abzug_kurz = 30;             // a form of two letters
 // Each tier of word frequency a form lies below the commonest one; a form
 // of the list in no tier counts as rarer than tier 4. Tiers outweigh the
-// kinds of slip, never an edit.
+// kinds of slip, never an edit. A second tier, of how often the word was
+// counted in texts, weighs a quarter of a tier a step (the English lists
+// have one beside their tier by list size; a form without it counts as
+// never seen).
 constexpr int gewicht_stufe = 40;
+constexpr int gewicht_zaehlung = 10;
 constexpr int seltenste_stufe = 5;
 constexpr std::size_t hoechstens_zusammensetzungen = 5;
 constexpr int abzug_zusammensetzung = 100; // a corrected first part before a known last part: after the whole words as near
@@ -269,12 +275,15 @@ void stufen_lesen() {
     std::fclose(datei);
 }
 
-// The tier of a form as the list writes it: found by halving the sorted
-// lines. 0 for every form when there are no tiers; a line without a tier
-// or a tier out of range counts as the rarest.
-int stufe_von(std::string_view form) {
+// How much rarer a form is than the commonest words, by its tiers: the line
+// of the form as the list writes it is "WORD<TAB>T" or "WORD<TAB>TC", T
+// its tier and C the tier of its count in texts; found by halving the
+// sorted lines. 0 for every form when there are no tiers; a missing tier
+// or one out of range counts as the rarest, as does a form without a line.
+int stufenabzug(std::string_view form) {
     const std::string& s = korrektur.index.stufen;
     if (s.empty()) return 0;
+    const auto stufe = [](char c) { return c >= '0' && c < '0' + seltenste_stufe ? c - '0' : seltenste_stufe; };
     std::size_t unten = 0, oben = s.size();  // both at the start of a line (or the end)
     while (unten < oben) {
         const std::size_t mitte = unten + (oben - unten) / 2;
@@ -284,13 +293,14 @@ int stufe_von(std::string_view form) {
         const std::size_t tab = std::min(s.find('\t', anfang), ende);
         const std::string_view zeilenwort(s.data() + anfang, tab - anfang);
         if (zeilenwort == form) {
-            const char c = tab + 1 < ende ? s[tab + 1] : '\0';
-            return c >= '0' && c < '0' + seltenste_stufe ? c - '0' : seltenste_stufe;
+            const char t = tab + 1 < ende ? s[tab + 1] : '\0';
+            const char c = tab + 2 < ende ? s[tab + 2] : '\0';
+            return gewicht_stufe * stufe(t) + gewicht_zaehlung * stufe(c);
         }
         if (zeilenwort < form) unten = ende + 1;
         else oben = anfang;
     }
-    return seltenste_stufe;
+    return (gewicht_stufe + gewicht_zaehlung) * seltenste_stufe;
 }
 
 // Which list a part of the index belongs to, and whether the list is in use.
@@ -413,7 +423,7 @@ public:
             }
             // The two words together are as common as the rarer of them.
             int rang = schritt + gewicht_leerzeichen + gross_abzug(wort_.substr(k), rechts) +
-                       gewicht_stufe * std::max(stufe_von(links), stufe_von(rechts));
+                       std::max(stufenabzug(links), stufenabzug(rechts));
             if (links.size() <= 2) rang += abzug_kurz;
             if (rechts.size() <= 2) rang += abzug_kurz;
             gefunden_.push_back({std::string(links) + " " + rechts, rang, false});
@@ -541,7 +551,7 @@ private:
         const auto erstes = static_cast<unsigned char>(vorschlag[0]);
         if (gross(static_cast<unsigned char>(wort_[0])) && neuislow(erstes))
             vorschlag[0] = static_cast<char>(neutoup(erstes));
-        int rang = kosten + gross_abzug(wort_, form) + gewicht_stufe * stufe_von(form);
+        int rang = kosten + gross_abzug(wort_, form) + stufenabzug(form);
         if (k[0] != klein_[0]) rang += abzug_anfang;
         if (form.size() <= 2) rang += abzug_kurz;
         gefunden_.push_back({std::move(vorschlag), rang, bestaetigen});

@@ -272,9 +272,10 @@ struct Befehlssammlung {
     std::size_t noch = 0;  // bytes still to keep of the last definition
 
     static bool definiert(std::string_view n) {
-        for (const std::string_view d : {"newcommand", "renewcommand", "providecommand", "DeclareRobustCommand", "def",
-                                         "gdef", "edef", "xdef", "let", "NewDocumentCommand", "RenewDocumentCommand",
-                                         "ProvideDocumentCommand", "DeclareDocumentCommand"})
+        static constexpr std::string_view definierende[] = {
+            "newcommand", "renewcommand", "providecommand", "DeclareRobustCommand", "def", "gdef", "edef", "xdef", "let",
+            "NewDocumentCommand", "RenewDocumentCommand", "ProvideDocumentCommand", "DeclareDocumentCommand"};
+        for (const std::string_view d : definierende)
             if (n == d) return true;
         return false;
     }

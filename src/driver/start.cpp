@@ -221,6 +221,7 @@ void listennamen_bilden() {
     dateien.listenverzeichnis = verzeichnis;
     const std::string vorsatz = verzeichnis.empty() ? std::string() : verzeichnis + trenner;
     setze_listenname(dateien.listname, vorsatz, liste);
+    setze_listenname(dateien.ganzname, vorsatz, eng ? "wortweng.gnz" : "wortwart.gnz");
     setze_listenname(dateien.datname, vorsatz, "wortwart.dat");
     setze_listenname(dateien.endname, vorsatz, eng ? "wortweng.end" : "wortwart.end");
     setze_listenname(dateien.keyname, vorsatz, "wortwart.key");

@@ -55,7 +55,8 @@ std::string im_verzeichnis(const std::string& verzeichnis, const std::string& na
     schliessen(dateien.aus);
     schliessen(dateien.logfile);
     schliessen(dateien.prueffile);
-    for (Wortliste* l : {&listen.standard, &listen.erg, &listen.special, &listen.special2}) schliessen(l->datei);
+    for (Wortliste* l : {&listen.standard, &listen.ganz, &listen.erg, &listen.special, &listen.special2})
+        schliessen(l->datei);
     beenden(1);
 }
 
@@ -239,6 +240,13 @@ void einlesen(const std::string& verzeichnis) {
     if (!listen.standard.datei) fehler(1, dateien.listname);
     leseposspecial(dateien.listname, listen.standard.datei, listen.standard);
     schliessen(listen.standard.datei);
+
+    // The whole-word list may be missing: then no word is known that way.
+    listen.ganz.datei = std::fopen(dateien.ganzname.c_str(), "rb");
+    if (listen.ganz.datei) {
+        leseposspecial(dateien.ganzname, listen.ganz.datei, listen.ganz);
+        schliessen(listen.ganz.datei);
+    }
 
     // A pipe session keeps no log: its answers go to the client.
     if (optionen.pipemodus != an) {

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -83,6 +85,9 @@ struct Listen {
     Wortliste erg = einfache_wortliste();  // ergname, plain entries only
     Wortliste special;    // namespecial
     Wortliste special2;   // namespecial2
+    // ganzname: words known only as a whole word, never as a part of a
+    // compound and never with an ending (English words in German text).
+    Wortliste ganz = einfache_wortliste();
     int writebenutzer = 0;  // -1: the user list takes up words
     int writetext = 0;      // -1: the text list takes up words
     void reset() { *this = Listen{}; }
@@ -132,6 +137,11 @@ struct Anfangsindex {
     std::array<std::uint32_t, 258> beginn{};
     std::vector<std::uint32_t> eintraege;
     std::vector<std::uint32_t> laengen;
+    // The command table's index only: the first eight bytes of each entry
+    // (the bytes of a shorter one, zero after them) and a mask of those
+    // bytes, so one comparison of eight bytes rejects most candidates.
+    std::vector<std::uint64_t> anfang8;
+    std::vector<std::uint64_t> maske8;
     bool gebaut = false;
     std::size_t groesse = 0;
     std::size_t maxkey = 0;
@@ -149,6 +159,9 @@ struct Hilfstabellen {
     int anzahl_befehle = 0;
     Anfangsindex schluesselindex;  // keywords by their first byte
     Anfangsindex befehlsindex;     // start strings of befehl1 by their second byte
+    // Built with befehlsindex: the names of the commands and environments
+    // whose passages the table holds (texttt, pagenumbering, tikzpicture).
+    std::set<std::string, std::less<>> befehlsnamen;
     void reset() { *this = Hilfstabellen{}; }
 };
 

@@ -109,6 +109,85 @@ void bruchstuecke_entfernen(std::vector<std::string>& woerter, const std::vector
     });
 }
 
+namespace {
+
+std::string klein_850(std::string_view wort) {
+    std::string k(wort);
+    for (char& c : k) c = static_cast<char>(neutolow(static_cast<unsigned char>(c)));
+    return k;
+}
+
+// Whether a word of andere becomes form by one slip: a letter of it dropped
+// or two neighbours swapped, or, for a word of at most kurz letters, any
+// one-letter change.
+bool vertippt(const std::string& form, const std::unordered_set<std::string>& andere, std::size_t kurz,
+              const std::vector<char>& buchstaben) {
+    const auto kennt = [&](const std::string& g) { return g != form && andere.contains(g); };
+    // A word of andere as long as form, or one letter shorter, is short
+    // enough for any slip only when form is.
+    const bool ersetzt = form.size() <= kurz;
+    const bool weniger = form.size() <= kurz + 1;
+    std::string g;
+    for (std::size_t i = 0; i <= form.size(); ++i) {
+        // Inside a word the letters are small, a capital begins it.
+        for (const char b : buchstaben) {
+            if (i > 0 && !neuislow(static_cast<unsigned char>(b))) continue;
+            g = form;  // a letter added to form: the word of andere lost it
+            g.insert(i, 1, b);
+            if (kennt(g)) return true;
+            if (ersetzt && i < form.size()) {
+                g = form;
+                g[i] = b;
+                if (kennt(g)) return true;
+            }
+        }
+        if (i + 1 < form.size()) {
+            g = form;
+            std::swap(g[i], g[i + 1]);
+            if (kennt(g)) return true;
+        }
+        if (weniger && i < form.size()) {  // form has a letter more
+            g = form;
+            g.erase(i, 1);
+            if (kennt(g)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void nachbarn_entfernen(std::vector<std::string>& woerter, const std::vector<std::string>& andere,
+                        std::size_t kurz) {
+    std::unordered_set<std::string> genau;
+    genau.reserve(andere.size() * 2);
+    genau.insert(andere.begin(), andere.end());
+    std::unordered_set<std::string> klein;
+    for (const auto& w : andere) klein.insert(klein_850(w));
+    std::vector<char> buchstaben;
+    for (int c = 1; c < 256; ++c)
+        if (neuisalpha(static_cast<unsigned char>(c))) buchstaben.push_back(static_cast<char>(c));
+    std::erase_if(woerter, [&](const std::string& w) {
+        return w.empty() || klein.contains(klein_850(w)) || vertippt(w, genau, kurz, buchstaben);
+    });
+}
+
+void nur_ganze_behalten(std::vector<std::string>& woerter, const std::unordered_map<std::string, int>& stufen,
+                        const std::vector<std::string>& vorsilben, std::size_t kurz) {
+    // Tiers without counts tell no rare word from a common one.
+    if (stufen.empty()) {
+        woerter.clear();
+        return;
+    }
+    const std::unordered_set<std::string> vor(vorsilben.begin(), vorsilben.end());
+    std::erase_if(woerter, [&](const std::string& w) {
+        if (w.empty() || w.size() > kurz) return true;
+        const auto stufe = stufen.find(w);
+        if (stufe == stufen.end()) return false;
+        return stufe->second != 0 || !neuislow(static_cast<unsigned char>(w[0])) || vor.contains(w);
+    });
+}
+
 std::string listentext(const std::vector<std::string>& woerter) {
     std::string text;
     for (const auto& w : woerter) {

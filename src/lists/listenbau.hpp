@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ww {
@@ -40,6 +41,32 @@ void woerter_ordnen(std::vector<std::string>& woerter);
 // compounds they let misspellings of the longer word pass
 // ("environdent" as environ + dent).
 void bruchstuecke_entfernen(std::vector<std::string>& woerter, const std::vector<std::string>& vorbild);
+
+// Keeps in woerter only the words that are no slip of a word of andere,
+// the standard list of another language, so that the words can be known
+// in that language's text without letting its misspellings pass: a word
+// goes when andere holds it in any letter case, when a word of andere
+// becomes it by dropping one letter
+// or by swapping two neighbouring letters, or by any one-letter change
+// (a letter dropped, added or replaced, two neighbours swapped) of a word
+// of andere of at most kurz letters: short words are a language's commonest,
+// so a slip of them is the likeliest ("ist" as "is" or "its", "wird" as
+// "gird"), while a slip of a long word rarely gives a word of another
+// language.
+void nachbarn_entfernen(std::vector<std::string>& woerter, const std::vector<std::string>& andere,
+                        std::size_t kurz);
+
+// Keeps in woerter the short words that count as whole words only, never
+// as parts of a compound: words of at most kurz letters that the
+// frequency tiers (word -> tier, 0 the commonest) lack, as German texts
+// never use them (abbreviations, names, rare forms: "spe", "Yen"), and
+// those of the commonest tier that are written in lower case (articles,
+// pronouns, conjunctions: "der", "sie", "beim"), except the prefixes
+// vorsilben, which make first parts anyway. As parts of compounds such
+// words let misspellings pass ("beimspiele", "spezellen" as spe + zellen).
+// Empty tiers keep no word.
+void nur_ganze_behalten(std::vector<std::string>& woerter, const std::unordered_map<std::string, int>& stufen,
+                        const std::vector<std::string>& vorsilben, std::size_t kurz);
 
 // The bytes of a list file: one entry per line, LF line ends.
 std::string listentext(const std::vector<std::string>& woerter);

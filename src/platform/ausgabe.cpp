@@ -69,12 +69,16 @@ bool strom_schreiben(std::FILE* strom, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), strom) == text.size();
 }
 
+// Most messages are short: formatted once into a buffer on the stack, and
+// only a longer one a second time into a string of its length.
 std::string formatieren(const char* format, std::va_list argumente) {
+    char kurz[512];
     std::va_list kopie;
     va_copy(kopie, argumente);
-    const int laenge = std::vsnprintf(nullptr, 0, format, kopie);
+    const int laenge = std::vsnprintf(kurz, sizeof kurz, format, kopie);
     va_end(kopie);
     if (laenge <= 0) return {};
+    if (static_cast<std::size_t>(laenge) < sizeof kurz) return std::string(kurz, static_cast<std::size_t>(laenge));
     std::string text(static_cast<std::size_t>(laenge) + 1, '\0');
     std::vsnprintf(text.data(), text.size(), format, argumente);
     text.resize(static_cast<std::size_t>(laenge));

@@ -27,12 +27,24 @@ struct Suchlauf {
     std::int32_t m1 = 0, m2 = 0, m3 = 0;
 };
 
+// The standard list, with the whole-word list beside it. The whole-word
+// list knows its words as whole words only: a part of a compound is never
+// one of them, even where the standard list holds it too. Its English
+// words would let German misspellings pass as compounds ("the" + ...),
+// and so would its short German words ("beim" + "spiele", "spe" +
+// "zellen").
+bool standardliste_kennt(const char* w, std::int32_t& m1) {
+    const bool ganz = erkennung.tiefe == 1;
+    if (listensuche(listen.standard, w, &m1) == 0) return ganz || listensuche(listen.ganz, w, nullptr) != 0;
+    return ganz && listensuche(listen.ganz, w, nullptr) == 0;
+}
+
 // One pass of the lookups over the word as it stands.
 Suchlauf durchgang(const char* w) {
     Suchlauf s;
     const bool benutzer = !dateien.namespecial.empty();
     const bool text = !dateien.namespecial2.empty();
-    s.gefunden = listensuche(listen.standard, w, &s.m1) == 0 || listensuche(listen.erg, w, nullptr) == 0 ||
+    s.gefunden = standardliste_kennt(w, s.m1) || listensuche(listen.erg, w, nullptr) == 0 ||
                  kontrolle_ignoriert() == 0 || kontrolle_aufgenommen() == 0 ||
                  (benutzer && listensuche(listen.special, w, &s.m2) == 0);
     if (s.gefunden) return s;

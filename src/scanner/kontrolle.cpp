@@ -89,6 +89,37 @@ bool backslash_folge(const std::string& text, std::size_t& pos, Wortbau& wort, b
     return true;
 }
 
+// A word written in capitals throughout (REFERENCES, WITHOUT), of two
+// letters or more.
+bool in_versalien(const char* wort) {
+    std::size_t n = 0;
+    for (; wort[n] != '\0'; ++n) {
+        const auto c = static_cast<unsigned char>(wort[n]);
+        if (neuisalpha(c) == 0 || neuislow(c) != 0) return false;
+    }
+    return n >= 2;
+}
+
+// A word in capitals is known when it is known with its first letter alone
+// a capital (References, and so references): headings, titles and
+// licences set whole words in capitals. Compounds are not analysed for
+// it, and a word not known so keeps what its own search recorded. erstes
+// is the word's first letter as written (its search may have lowered it).
+bool versalien_bekannt(char erstes) {
+    char klein[wortbreite];
+    std::strcpy(klein, scanner.wort);
+    klein[0] = erstes;
+    if (!in_versalien(klein)) return false;
+    const Erkennungszustand vorher = erkennung;
+    for (std::size_t i = 1; klein[i] != '\0'; ++i) klein[i] = static_cast<char>(neutolow(static_cast<unsigned char>(klein[i])));
+    erkennung.norekur = -1;
+    for (int i = 0; i < 5; ++i) erkennung.Gefunden[i][0] = '\0';
+    erkennung.Rest[0] = '\0';
+    if (such(klein) == 0) return true;
+    erkennung = vorher;
+    return false;
+}
+
 }  // namespace
 
 Wortspanne wort_schneiden(const std::string& text, std::size_t pos, bool gtex) {
@@ -157,7 +188,7 @@ void kontrolle(std::string& text) {
             erkennung.norekur = (!gtex && optionen.englisch == an) ? -1 : 0;
             for (int i = 0; i < 5; ++i) erkennung.Gefunden[i][0] = '\0';
             erkennung.Rest[0] = '\0';
-            if (such(scanner.wort) == 0) {
+            if (such(scanner.wort) == 0 || versalien_bekannt(erstes)) {
                 // A client of the pipe hears of every word, known ones too;
                 // a compound leaves its last part in Gefunden.
                 if (optionen.pipemodus == an)

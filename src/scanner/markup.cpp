@@ -160,13 +160,14 @@ void bereich_bis(const Bereich& bereich) {
 }
 
 // The length of the run of letters at position when it is the name of a
-// control word the documents write (\cs{makebox} beside \makebox), else 0.
+// control word the documents write (\cs{makebox} beside \makebox) or of a
+// command or environment of the command table (\cs{pagenumbering}), else 0.
 std::size_t befehlsname(const std::string& zeile, std::size_t position) {
-    if (scanner.befehlsnamen.empty()) return 0;
+    if (!befehlsindex_passt()) befehle_indizieren();
     std::size_t ende = position;
     while (buchstabe_an(zeile, ende)) ++ende;
     const std::string_view name = std::string_view(zeile).substr(position, ende - position);
-    return scanner.befehlsnamen.contains(name) ? name.size() : 0;
+    return scanner.befehlsnamen.contains(name) || hilfstabellen.befehlsnamen.contains(name) ? name.size() : 0;
 }
 
 // After a control word: passes over the keywords that follow it, each at the
@@ -319,12 +320,19 @@ int ueberlesen() {
         lang = index.beginn[zweites];
         lang_ende = index.beginn[zweites + 1u];
     }
+    // The line's first eight bytes from point, zero after its end: a start
+    // string holds no zero byte, so where its first eight bytes (or fewer)
+    // agree with these under its mask, the line holds them.
+    std::uint64_t vorne = 0;
+    std::memcpy(&vorne, linein.data() + p, std::min<std::size_t>(8, linein.size() - p));
     while (kurz < kurz_ende || lang < lang_ende) {
         const bool nimm_kurz = lang >= lang_ende || (kurz < kurz_ende && index.eintraege[kurz] < index.eintraege[lang]);
         const std::uint32_t k = nimm_kurz ? kurz++ : lang++;
         const std::size_t i = index.eintraege[k];
         if (i >= anzahl) break;  // every later candidate lies further on
-        if (steht_an(linein, p, hilfstabellen.befehl1[i].data(), index.laengen[k])) return static_cast<int>(i);
+        if ((vorne & index.maske8[k]) != index.anfang8[k]) continue;
+        if (index.laengen[k] <= 8 || steht_an(linein, p, hilfstabellen.befehl1[i].data(), index.laengen[k]))
+            return static_cast<int>(i);
     }
     return hilfstabellen.anzahl_befehle;
 }

@@ -37,6 +37,12 @@ TEST(ListeWerkzeug, WordFrequencyTiersFromTexts) {
     const e2e::Ergebnis l = platz.starte(stufen, {"-w", "liste.txt", "st.stf", "a.txt", "b.man"});
     EXPECT_EQ(l.code, 0) << l.fehler;
     EXPECT_EQ(platz.lies("st.stf"), "Bahn\t3\ndie\t2\nf\x81r\t3\n");
+    // With the tiers of another file first: the counted tier follows as a
+    // second digit; a word given twice keeps its first tier.
+    platz.schreibe("scowl.stf", "Bahn\t1\nZug\t0\nZug\t3\n");
+    const e2e::Ergebnis t = platz.starte(stufen, {"-w", "liste.txt", "-t", "scowl.stf", "st.stf", "a.txt", "b.man"});
+    EXPECT_EQ(t.code, 0) << t.fehler;
+    EXPECT_EQ(platz.lies("st.stf"), "Bahn\t13\nZug\t0\ndie\t52\nf\x81r\t53\n");
     const e2e::Ergebnis fehlt = platz.starte(stufen, {"neu.stf", "fehlt.txt"});
     EXPECT_EQ(fehlt.code, 2);
     EXPECT_FALSE(platz.gibt("neu.stf"));
@@ -58,6 +64,12 @@ TEST(ListeWerkzeug, FailuresLeaveTheOldListAlone) {
         {"-o without name", {"a.txt", "-o"}, 1},
         {"--no-parts-of without name", {"-o", "alt.lst", "a.txt", "--no-parts-of"}, 1},
         {"--no-parts-of list missing", {"--no-parts-of", "fehlt.txt", "-o", "alt.lst", "a.txt"}, 2},
+        {"--apart-from without name", {"-o", "alt.lst", "a.txt", "--apart-from"}, 1},
+        {"--apart-from list missing", {"--apart-from", "fehlt.txt", "-o", "alt.lst", "a.txt"}, 2},
+        {"--apart-from leaves no word", {"--apart-from", "a.txt", "-o", "alt.lst", "a.txt"}, 2},
+        {"--short-whole-words without name", {"-o", "alt.lst", "a.txt", "--short-whole-words"}, 1},
+        {"--short-whole-words tiers missing", {"--short-whole-words", "fehlt.stf", "-o", "alt.lst", "a.txt"}, 2},
+        {"--prefixes missing", {"--short-whole-words", "a.stf", "--prefixes", "fehlt.vor", "-o", "alt.lst", "a.txt"}, 2},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -65,6 +77,7 @@ TEST(ListeWerkzeug, FailuresLeaveTheOldListAlone) {
         platz.schreibe("alt.lst", "Haus\n");
         platz.schreibe("a.txt", "Baum\n");
         platz.schreibe("leer.txt", "a 1 b\n");
+        platz.schreibe("a.stf", "Baum\t0\n");
         const e2e::Ergebnis e = platz.starte(werkzeug, f.argumente);
         EXPECT_EQ(e.code, f.code);
         EXPECT_FALSE(e.fehler.empty());
@@ -83,6 +96,24 @@ TEST(ListeWerkzeug, LeavesOutPartsOfTheWordsOfAnotherList) {
     // "viron" stands inside "environment", not at its beginning or end;
     // "Brien" is a word of the small list once it is cut at the apostrophe.
     EXPECT_EQ(platz.lies("neu.lst"), "Brien\nbetween\nbetweens\nen\nenvironment\nenvironments\nsanserif\nviron\nzebra\n");
+}
+
+// The short German words that count as whole words only, from the word list,
+// the frequency tiers and the prefixes, as the build makes them.
+TEST(ListeWerkzeug, ShortWholeWordsFromTiersAndPrefixes) {
+    e2e::Arbeitsplatz platz;
+    platz.schreibe("woerter.txt", "beim\nauf\nText\nspe\nFlut\nZellen\n");
+    platz.schreibe("w.stf", "Flut\t1\nText\t0\nauf\t0\nbeim\t0\n");
+    platz.schreibe("w.vor", "auf\r\nver\r\n");
+    const e2e::Ergebnis e = platz.starte(
+        werkzeug, {"--short-whole-words", "w.stf", "--prefixes", "w.vor", "-o", "ganz.lst", "woerter.txt"});
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(platz.lies("ganz.lst"), "beim\nspe\n");
+    // Tiers without counts give an empty part, and that is no failure.
+    platz.schreibe("leer.stf", "");
+    const e2e::Ergebnis leer = platz.starte(werkzeug, {"--short-whole-words", "leer.stf", "-o", "leer.lst", "woerter.txt"});
+    EXPECT_EQ(leer.code, 0) << leer.fehler;
+    EXPECT_EQ(platz.lies("leer.lst"), "");
 }
 
 TEST(ListeWerkzeug, UnwritableTargetIsReported) {

@@ -70,6 +70,25 @@ foreach(fall ${faelle})
       "expected '${erwartet2}'\n${fehler2}")
   endif()
 endforeach()
+
+# The German lists' whole-word list (built when scowl is installed): the
+# installed German program knows an English word alone, never as a part.
+if(EXISTS "${BAUORT}/bin/wortwart.gnz")
+  foreach(datei wortwart.gnz wortwart.gnz.abbild)
+    if(NOT EXISTS "${ziel}/prefix/share/wortwart/${datei}")
+      message(FATAL_ERROR "not installed: share/wortwart/${datei}")
+    endif()
+  endforeach()
+  file(WRITE "${ziel}/arbeit/englisch.tex" "Das Paket environment Hausstyle\n")
+  file(REMOVE "${ziel}/arbeit/pruef")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=SPELLPATH "${ziel}/prefix/bin/wortwart-de" englisch /c pruef
+    WORKING_DIRECTORY "${ziel}/arbeit" RESULT_VARIABLE rc3 OUTPUT_QUIET ERROR_VARIABLE fehler3)
+  file(STRINGS "${ziel}/arbeit/pruef" gemeldet3)
+  if(NOT rc3 EQUAL 0 OR NOT "${gemeldet3}" STREQUAL "Hausstyle")
+    message(FATAL_ERROR "installed wortwart-de: exit code ${rc3}, reported '${gemeldet3}', "
+      "expected 'Hausstyle'\n${fehler3}")
+  endif()
+endif()
 file(REMOVE_RECURSE "${ziel}")
 
 set(erwartet

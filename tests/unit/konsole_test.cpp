@@ -1,8 +1,11 @@
 // The console writer: capital accented letters in TeX notation.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "dialoghilfe.hpp"
 #include "driver/konsole.hpp"
+#include "platform/ausgabe.hpp"
 
 namespace {
 
@@ -31,6 +34,19 @@ TEST(Konsole, EnglishBuildWritesToStandardOutputWithoutColours) {
     ww::ausgeben("\x90t\x90");
     ww::farbe_normal();
     EXPECT_EQ(bildschirm.text(), "\\'Et\\'E");
+}
+
+// A formatted message is whole at every length, around the size of the
+// buffer it is formatted into first.
+TEST(Konsole, FormattedMessagesOfEveryLength) {
+    ww::alles_zuruecksetzen();
+    for (const std::size_t laenge : {0u, 1u, 492u, 493u, 494u, 495u, 5000u}) {
+        SCOPED_TRACE(laenge);
+        const std::string name(laenge, 'n');
+        testing::internal::CaptureStdout();
+        ww::stdout_printf("%s: Line %i: '%s'\n", name.c_str(), 12, "Wort");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), name + ": Line 12: 'Wort'\n");
+    }
 }
 
 }  // namespace

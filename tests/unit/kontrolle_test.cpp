@@ -200,6 +200,24 @@ TEST_F(Kontrolle, PartsOfJoinedNamesAreNotLookedUp) {
     }
 }
 
+// A word in capitals throughout is known when its form with only the first
+// letter a capital is; no compound is made of it, and mixed forms stay as
+// they were.
+TEST_F(Kontrolle, WordsInCapitalsAreLookedUpWithSmallLetters) {
+    struct Fall { std::string text; const char* gemeldet; };
+    const Fall faelle[] = {
+        {"HAUS UND WORT", ""},
+        {"M\x9aLLER GR\x99\xE1" "E", "GR\x99\xE1" "E\n"},  // \xE1 is a small letter
+        {"XAUS HAUSX", "XAUS\nHAUSX\n"},
+        {"Hausund HAUSUND", "HAUSUND\n"},                    // no compound in capitals
+        {"HaUS hAUS", "HaUS\nhAUS\n"},                        // not in capitals throughout
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(pruefe(f.text), f.gemeldet);
+    }
+}
+
 TEST_F(Kontrolle, ProposalSettingSurvivesAnUnknownAccent) {
     for (const int vorschlaege : {ww::an, ww::aus}) {
         ww::optionen.vorschlaege = vorschlaege;

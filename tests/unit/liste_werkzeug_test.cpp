@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 #include "lists/listen.hpp"
 #include "lists/listenbau.hpp"
@@ -78,6 +79,63 @@ TEST(Listenbau, LeavesOutBeginningsAndEndsOfLongerWords) {
         Woerter w = f.woerter;
         ww::bruchstuecke_entfernen(w, f.vorbild);
         EXPECT_EQ(w, f.erwartet);
+    }
+}
+
+TEST(Listenbau, KeepsTheShortWordsThatCountAsWholeWordsOnly) {
+    const std::unordered_map<std::string, int> stufen{{"beim", 0}, {"sie", 0}, {"Text", 0}, {"auf", 0},
+                                                      {"Flut", 1},  {"hie", 2}, {"Hause", 0}};
+    struct Fall { const char* wort; bool bleibt; };
+    const Fall faelle[] = {
+        {"beim", true},      // among the commonest words, in lower case
+        {"sie", true},
+        {"Text", false},     // a noun: a part of compounds
+        {"auf", false},      // a prefix makes first parts anyway
+        {"Flut", false},     // in the texts, but not among the commonest
+        {"hie", false},
+        {"spe", true},       // never used in the texts
+        {"Yen", true},
+        {"Hause", false},    // more than four letters
+        {"Zellen", false},
+    };
+    Woerter woerter;
+    for (const Fall& f : faelle) woerter.emplace_back(f.wort);
+    Woerter ohne_zaehlung = woerter;
+    ww::nur_ganze_behalten(woerter, stufen, {"auf", "ver"}, 4);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wort);
+        EXPECT_EQ(std::find(woerter.begin(), woerter.end(), f.wort) != woerter.end(), f.bleibt);
+    }
+    ww::nur_ganze_behalten(ohne_zaehlung, {}, {}, 4);  // tiers without counts
+    EXPECT_TRUE(ohne_zaehlung.empty());
+}
+
+TEST(Listenbau, LeavesOutWordsThatASlipOfAnotherLanguagesWordGives) {
+    const Woerter deutsch{"ist", "wird", "Eingabe", "Text", "Umgebung", "eines", "S\x81" "den"};
+    struct Fall { const char* wort; bool bleibt; };
+    const Fall faelle[] = {
+        {"is", false},           // "ist" with a letter dropped
+        {"its", false},          // "ist" with neighbours swapped
+        {"sit", false},
+        {"gird", false},         // a replaced letter of a word of four letters
+        {"wirds", false},        // a letter added to it
+        {"text", false},         // the other list holds it in another letter case
+        {"TEXT", false},
+        {"eingabe", false},
+        {"nines", true},         // "eines" has five letters: a replaced letter is unlikely
+        {"Eingaben", true},      // nor is one added to a long word
+        {"Eingbe", false},       // but one dropped
+        {"Umgbeung", false},     // or two swapped
+        {"Sden", false},         // letters outside A to Z too
+        {"environment", true},
+        {"style", true},
+    };
+    Woerter woerter;
+    for (const Fall& f : faelle) woerter.emplace_back(f.wort);
+    ww::nachbarn_entfernen(woerter, deutsch, 4);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wort);
+        EXPECT_EQ(std::find(woerter.begin(), woerter.end(), f.wort) != woerter.end(), f.bleibt);
     }
 }
 

@@ -159,11 +159,16 @@ TEST_F(Markup, KeywordScan) {
 }
 
 // The names of the control words the documents write count as keywords:
-// where a keyword would stand, such a name is a command's (\cs{makebox}).
+// where a keyword would stand, such a name is a command's (\cs{makebox});
+// so do the names of the command table's commands and environments.
 TEST_F(Markup, ControlWordNamesOfTheDocumentAreKeywords) {
     schluesselwoerter("figure");
+    befehle({{"\\pagenumbering{", "}"}, {"\\begin{tikzpicture}", "\\end{tikzpicture}"}, {"\\[", "\\]"}});
     ww::scanner.befehlsnamen = {"makebox", "vphantom"};
     const std::vector<Fall> faelle = {
+        {"a command of the table", "\\cs{pagenumbering} x", "", vorher + "\\cs{pagenumbering", 17},
+        {"an environment of the table", "\\ei{tikzpicture}", "", vorher + "\\ei{tikzpicture", 15},
+        {"not the begin of its start string", "\\cs{begin}", "", vorher + "\\cs", 3},
         {"a name in braces", "\\cs{makebox} Text", "", vorher + "\\cs{makebox", 11},
         {"names and keywords in a row", "\\x{figure}{vphantom}{makebox}", "", vorher + "\\x{figure}{vphantom}{makebox", 28},
         {"the whole run of letters", "\\cs{makeboxes}", "", vorher + "\\cs", 3},
@@ -220,7 +225,7 @@ TEST_F(Markup, ArgumentsOfTheDocumentsOwnCommands) {
     befehle({{"\\texttt{", "}"}});
     const std::vector<Fall> faelle = {
         {"one name", "\\Lcs{hvFloat} Text", "", vorher + "\\Lcs{hvFloat}", 13},
-        {"options and a star before it", "\\Lcs*[ab c]{x}", "", vorher + "\\Lcs*[ab c]{x}", 14},
+        {"options and a star before it", "\\Lcs*[1, 2]{x}", "", vorher + "\\Lcs*[1, 2]{x}", 14},
         {"words apart are text", "\\Lcs{two words}", "", vorher + "\\Lcs", 4},
         {"a group inside is text", "\\Lcs{a{b}}", "", vorher + "\\Lcs", 4},
         {"not closed on the line", "\\Lcs{open", "", vorher + "\\Lcs", 4},
@@ -309,6 +314,34 @@ TEST_F(Markup, OneByteStartStringKeepsItsPlaceInTheTable) {
         ww::zeilen.linein = f.text;
         ww::zeilen.point = 0;
         EXPECT_EQ(ww::ueberlesen(), f.eintrag);
+    }
+}
+
+// The index against a walk of the table in its order, for every text of up
+// to ten bytes made of a backslash and the bytes the start strings are made
+// of, a zero byte among them: start strings shorter and longer than eight
+// bytes that begin one another, an equal pair (the first wins), a one-byte
+// one and an empty one (never matches).
+TEST_F(Markup, CommandTableLookupAgreesWithAWalkOfTheTable) {
+    befehle({{"\\b{b{b{b{b", "1"}, {"\\b{b{b{bb{", "2"}, {"\\b{b{b{b", "3"}, {"\\b{b{b{", "4"}, {"\\bb", "5"},
+             {"\\b{b{b{b", "6"}, {"", "7"}, {"\\b{b{b{b{", "8"}, {"\\{", "9"}, {"\\", "10"}, {"b{b{b{b{", "11"}});
+    const std::string bytes("b{\0", 3);
+    std::vector<std::string> texte = {"\\", "b"};
+    for (std::size_t von = 0; von < texte.size(); ++von)
+        if (texte[von].size() < 10)
+            for (const char b : bytes) texte.push_back(texte[von] + b);
+    for (const std::string& text : texte) {
+        int erwartet = ww::hilfstabellen.anzahl_befehle;
+        for (int i = 0; i < ww::hilfstabellen.anzahl_befehle; ++i) {
+            const std::string start = ww::hilfstabellen.befehl1[static_cast<std::size_t>(i)].data();
+            if (!start.empty() && text.starts_with(start)) {
+                erwartet = i;
+                break;
+            }
+        }
+        ww::zeilen.linein = "x" + text;
+        ww::zeilen.point = 1;
+        ASSERT_EQ(ww::ueberlesen(), erwartet) << testing::PrintToString(text);
     }
 }
 

@@ -166,6 +166,38 @@ TEST_F(Such, RunTablesMakeTheWholeWordKnownButNoPart) {
     }
 }
 
+TEST_F(Such, WholeWordListKnowsWholeWordsOnly) {
+    liste({"Haus", "Spiel", "Tag", "beim"});
+    vorsilben_setzen({"ver"});
+    ww::liste_aufbauen(ww::listen.ganz, liste_aus({"the", "material", "design", "Spie\xFE", "beim"}));
+    struct Fall { const char* wort; bool bekannt; };
+    const Fall faelle[] = {
+        {"the", true},
+        {"The", true},              // a capital is retried in lower case, as in every list
+        {"material", true},
+        {"theHaus", false},         // never the first part of a compound
+        {"haustag", true},
+        {"hausdesign", false},      // nor the last part
+        {"verdesign", false},       // nor after a prefix
+        {"Materials", false},       // nor with an ending: plain entries only
+        {"designs", false},
+        {"Spiel", true},
+        {"Spie", false},            // the class byte is part of the entry
+        {"thes", false},
+        {"beim", true},             // in the standard list too: a whole word,
+        {"Beim", true},
+        {"beimspiel", false},       // but no part
+        {"spielbeim", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wort);
+        EXPECT_EQ(bekannt(f.wort), f.bekannt);
+    }
+    ww::listen.ganz = ww::einfache_wortliste();  // without the list (the file missing)
+    EXPECT_FALSE(bekannt("the"));
+    EXPECT_TRUE(bekannt("beimspiel"));
+}
+
 TEST_F(Such, ProposalPositionsAreThoseOfTheWordAsWritten) {
     liste({"Hafen", "Hut", "hafen", "hut"});
     ww::liste_aufbauen(ww::listen.special, "Hafen\nHut\nhafen\nhut\n");

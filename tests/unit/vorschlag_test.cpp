@@ -258,6 +258,11 @@ TEST(VorschlaegeSammeln, CommonerWordsFirstAmongAsNearForms) {
         {"Hewn\t9\nWhen\t4\n", "When"},
         {"Hewn\nWhen\t4\n", "When"},
         {"\n\n\t\nzzz\t0\n", "Hewn"},
+        // A second digit, the tier of a count in texts, weighs a quarter
+        // of a tier a step; a line without one counts as never seen.
+        {"Hewn\t13\nWhen\t10\n", "When"},
+        {"Hewn\t11\nWhen\t10\n", "Hewn"},
+        {"Hewn\t1\nWhen\t12\n", "When"},
     };
     for (const auto& f : faelle) {
         const auto v = mit_stufen("Hewn\nWhen\nZ\n", f.stufen, "Hwen");
