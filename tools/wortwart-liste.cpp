@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
     std::string andere;   // --apart-from
     std::string stufen;   // --short-whole-words
     std::string vorsilben;  // --prefixes
+    std::string gelistet;   // --except
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
                                        : arg == "--apart-from"        ? &andere
                                        : arg == "--short-whole-words" ? &stufen
                                        : arg == "--prefixes"          ? &vorsilben
+                                       : arg == "--except"            ? &gelistet
                                                                       : nullptr) {
             if (i + 1 >= argc) {
                 ww::stderr_printf(ww::texte::liste_ohne_ziel, argv[i]);
@@ -174,6 +176,11 @@ int main(int argc, char** argv) {
     if (!vorbild.empty()) {
         if (!woerter_lesen(vorbild, cp850, ganze)) return 2;
         ww::bruchstuecke_entfernen(woerter, ganze);
+    }
+    if (!gelistet.empty()) {
+        std::vector<std::string> eintraege;
+        if (!zeilen_lesen(gelistet, eintraege)) return 2;
+        ww::gelistete_entfernen(woerter, eintraege);
     }
     std::vector<std::string> fremde;
     if (!andere.empty()) {
