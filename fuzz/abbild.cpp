@@ -19,7 +19,6 @@
 //                 each position the last bytes name is flipped.
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "driver/lauf.hpp"
 #include "lists/formenindex.hpp"
@@ -91,18 +90,6 @@ void pruefen(const ww::Wortliste& l) {
         fuzz::pruefen(e.nummer >= 0 && e.nummer < l.anzahl, "a class entry of the proposal index outside the list");
 }
 
-// The proposal index as lines of length, entry and letters.
-std::vector<std::string> formen_von(const ww::Formenindex& index) {
-    std::vector<std::string> zeilen;
-    const auto beginn = index.beginn();
-    for (std::size_t n = 0; n + 1 < beginn.size(); ++n)
-        for (std::uint32_t k = beginn[n]; k < beginn[n + 1]; ++k)
-            zeilen.push_back(std::to_string(n) + " " + std::to_string(index.formen()[k].nummer) + " " +
-                             std::to_string(index.formen()[k].zeichen));
-    for (const auto& e : index.klassen()) zeilen.push_back("class " + std::to_string(e.nummer) + " " + std::to_string(e.zeichen));
-    return zeilen;
-}
-
 void gleich(const ww::Wortliste& a, const ww::Wortliste& b) {
     fuzz::pruefen(a.anzahl == b.anzahl && a.position == b.position && a.filesize == b.filesize &&
                       a.platz == b.platz && a.alle_einfach == b.alle_einfach,
@@ -115,7 +102,7 @@ void gleich(const ww::Wortliste& a, const ww::Wortliste& b) {
     fuzz::pruefen(gespeichert.abbild != nullptr, "the proposal index of a compiled form as written was not taken");
     ww::formenindex_bauen(gebaut, b, false);
     ww::formen_sammeln(gebaut, b, 1, ww::laengste_indexform);
-    fuzz::pruefen(formen_von(gespeichert) == formen_von(gebaut), "the stored proposal index differs from the one of the text");
+    fuzz::pruefen(ww::gleiche_formen(gespeichert, gebaut), "the stored proposal index differs from the one of the text");
 }
 
 // Writes the list, loads it as text and writes its compiled form.

@@ -184,6 +184,11 @@ void formen_sammeln(Formenindex& index, const Wortliste& liste, std::size_t von,
     }
 }
 
+bool gleiche_formen(const Formenindex& a, const Formenindex& b) {
+    return std::ranges::equal(a.beginn(), b.beginn()) && std::ranges::equal(a.formen(), b.formen()) &&
+           std::ranges::equal(a.klassen(), b.klassen());
+}
+
 std::string formenindex_bytes(const Wortliste& liste) {
     Formenindex index;
     aus_der_liste(index, liste, liste.nur_einfach);

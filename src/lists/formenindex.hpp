@@ -63,6 +63,7 @@ struct Formenindex {
         Eintrag(std::uint32_t z, std::int32_t n) : zeichen(z), nummer(n) {}
         std::uint32_t zeichen;  // one bit per letter the form holds
         std::int32_t nummer;    // entry number in its list
+        bool operator==(const Eintrag&) const = default;
     };
     static_assert(sizeof(Eintrag) == 8);
 
@@ -102,6 +103,10 @@ void formenindex_bauen(Formenindex& index, const Wortliste& liste, bool nur_einf
 // Gathers the letters of the plain forms of the lengths von to bis where
 // they are not there yet.
 void formen_sammeln(Formenindex& index, const Wortliste& liste, std::size_t von, std::size_t bis);
+
+// Whether two indexes hold the same forms in the same places, wherever
+// each keeps them (the letters of every length gathered in both).
+bool gleiche_formen(const Formenindex& a, const Formenindex& b);
 
 // The complete index of a loaded list as the compiled form stores it.
 std::string formenindex_bytes(const Wortliste& liste);

@@ -3,12 +3,15 @@
 // backslash; walking all of either table each time cost more than checking
 // the words themselves. With the entries grouped by one byte, it compares
 // only the few that can match, in the table's order, so the first match is
-// the same one the walk would find.
+// the same one the walk would find. The command table's index also holds
+// the names of its commands, which the keyword scan passes over.
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 #include "lists/listen.hpp"
+#include "scanner/alphabet.hpp"
 
 namespace ww {
 
@@ -65,10 +68,26 @@ void schluessel_indizieren() {
     t.schluesselindex.maxkey = t.maxkey;
 }
 
+namespace {
+
+// The name of the command or environment a start string opens: texttt of
+// "\texttt{", tikzpicture of "\begin{tikzpicture}"; empty for a shorter one.
+std::string_view befehlsname(std::string_view start) {
+    if (start.starts_with("\\begin{")) start.remove_prefix(7);
+    else if (start.starts_with("\\")) start.remove_prefix(1);
+    else return {};
+    std::size_t ende = 0;
+    while (ende < start.size() && ascii_buchstabe(static_cast<unsigned char>(start[ende]))) ++ende;
+    return ende >= 2 ? start.substr(0, ende) : std::string_view{};
+}
+
+}  // namespace
+
 void befehle_indizieren() {
     auto& t = hilfstabellen;
     try {
         std::vector<Eintrag> eintraege;
+        t.befehlsnamen.clear();
         for (std::size_t i = 0; i < t.befehl1.size(); ++i) {
             const auto& slot = t.befehl1[i];
             const auto laenge = static_cast<std::uint32_t>(std::find(slot.begin(), slot.end(), '\0') - slot.begin());
@@ -76,6 +95,8 @@ void befehle_indizieren() {
             if (laenge == 0) continue;
             const unsigned schluessel = laenge >= 2 ? static_cast<unsigned char>(slot[1]) : 256;
             eintraege.push_back({static_cast<std::uint32_t>(i), laenge, schluessel});
+            if (const std::string_view name = befehlsname({slot.data(), laenge}); !name.empty())
+                t.befehlsnamen.emplace(name);
         }
         aufbauen(t.befehlsindex, eintraege);
         Anfangsindex& index = t.befehlsindex;

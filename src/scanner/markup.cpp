@@ -160,13 +160,14 @@ void bereich_bis(const Bereich& bereich) {
 }
 
 // The length of the run of letters at position when it is the name of a
-// control word the documents write (\cs{makebox} beside \makebox), else 0.
+// control word the documents write (\cs{makebox} beside \makebox) or of a
+// command or environment of the command table (\cs{pagenumbering}), else 0.
 std::size_t befehlsname(const std::string& zeile, std::size_t position) {
-    if (scanner.befehlsnamen.empty()) return 0;
+    if (!befehlsindex_passt()) befehle_indizieren();
     std::size_t ende = position;
     while (buchstabe_an(zeile, ende)) ++ende;
     const std::string_view name = std::string_view(zeile).substr(position, ende - position);
-    return scanner.befehlsnamen.contains(name) ? name.size() : 0;
+    return scanner.befehlsnamen.contains(name) || hilfstabellen.befehlsnamen.contains(name) ? name.size() : 0;
 }
 
 // After a control word: passes over the keywords that follow it, each at the

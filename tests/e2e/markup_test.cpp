@@ -145,7 +145,8 @@ TEST(MarkupPruefung, OnlyTheRunningTextIsChecked) {
         // the document's own control words, wherever they stand in it
         {"a command name where a keyword would be", "\\csi{zork} \\csi{zorkk} zork\n\\zork\n", {"1: zorkk", "1: zork"}},
         {"the argument of a command defined to print code",
-         "\\newcommand{\\Lcs}[1]{\\texttt{\\textbackslash #1}}\n\\Lcs{zork} \\Lcs{zorkk qq} zork\n", {"2: zorkk", "2: qq", "2: zork"}},
+         "\\newcommand{\\Lcs}[1]{\\texttt{\\textbackslash #1}}\n\\Lcs[rr]{zork} \\Lcs{zorkk qq} zork\n",
+         {"2: rr", "2: zorkk", "2: qq", "2: zork"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -66,20 +66,6 @@ std::vector<std::string> eintraege(const ww::Wortliste& l) {
     return e;
 }
 
-// The proposal index of a list, one line per form: its length (or "class"
-// for a class or multi-form entry), entry number and letters.
-std::vector<std::string> formen_von(const ww::Formenindex& index) {
-    std::vector<std::string> zeilen;
-    const auto beginn = index.beginn();
-    for (std::size_t n = 0; n + 1 < beginn.size(); ++n)
-        for (std::uint32_t k = beginn[n]; k < beginn[n + 1]; ++k)
-            zeilen.push_back(std::to_string(n) + " " + std::to_string(index.formen()[k].nummer) + " " +
-                             std::to_string(index.formen()[k].zeichen));
-    for (const auto& e : index.klassen())
-        zeilen.push_back("class " + std::to_string(e.nummer) + " " + std::to_string(e.zeichen));
-    return zeilen;
-}
-
 // The proposal index built from a list's text, the letters of every length gathered.
 ww::Formenindex aus_dem_text(const ww::Wortliste& l, bool nur_einfach) {
     ww::Formenindex index;
@@ -154,7 +140,7 @@ TEST_F(Abbild, MappedListEqualsTheListReadAsText) {
         ww::Formenindex gespeichert;
         ww::formenindex_bauen(gespeichert, abgebildet, false);
         EXPECT_NE(gespeichert.abbild, nullptr);
-        EXPECT_EQ(formen_von(gespeichert), formen_von(aus_dem_text(gelesen, false)));
+        EXPECT_TRUE(ww::gleiche_formen(gespeichert, aus_dem_text(gelesen, false)));
     }
 }
 
@@ -164,7 +150,7 @@ TEST_F(Abbild, AStoredProposalIndexIsTakenOnlyWhenItFitsTheList) {
     schreibe("liste.lst", "Apfel\nBaum\xF0\nHaus,t\xF6,\xF0,\xA6\nZwetschge\nzu\n");
     const ww::Wortliste gelesen = laden("liste.lst");
     ASSERT_EQ(gelesen.abbild, nullptr);
-    const std::vector<std::string> richtig = formen_von(aus_dem_text(gelesen, false));
+    const ww::Formenindex richtig = aus_dem_text(gelesen, false);
     const std::string gut = ww::formenindex_bytes(gelesen);
     // The stored index: six header fields, the places of the lengths 0 to
     // 50, the plain forms (zu, Apfel, Zwetschge by length), the class entries.
@@ -197,7 +183,7 @@ TEST_F(Abbild, AStoredProposalIndexIsTakenOnlyWhenItFitsTheList) {
         ww::Formenindex index;
         ww::formenindex_bauen(index, laden("liste.lst"), false);
         EXPECT_NE(index.abbild, nullptr);
-        EXPECT_EQ(formen_von(index), richtig);
+        EXPECT_TRUE(ww::gleiche_formen(index, richtig));
     }
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -212,7 +198,7 @@ TEST_F(Abbild, AStoredProposalIndexIsTakenOnlyWhenItFitsTheList) {
         EXPECT_EQ(index.abbild, nullptr);
         if (!f.nur_einfach) {
             ww::formen_sammeln(index, l, 1, ww::laengste_indexform);
-            EXPECT_EQ(formen_von(index), richtig);
+            EXPECT_TRUE(ww::gleiche_formen(index, richtig));
         }
     }
 }

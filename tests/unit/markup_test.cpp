@@ -159,11 +159,16 @@ TEST_F(Markup, KeywordScan) {
 }
 
 // The names of the control words the documents write count as keywords:
-// where a keyword would stand, such a name is a command's (\cs{makebox}).
+// where a keyword would stand, such a name is a command's (\cs{makebox});
+// so do the names of the command table's commands and environments.
 TEST_F(Markup, ControlWordNamesOfTheDocumentAreKeywords) {
     schluesselwoerter("figure");
+    befehle({{"\\pagenumbering{", "}"}, {"\\begin{tikzpicture}", "\\end{tikzpicture}"}, {"\\[", "\\]"}});
     ww::scanner.befehlsnamen = {"makebox", "vphantom"};
     const std::vector<Fall> faelle = {
+        {"a command of the table", "\\cs{pagenumbering} x", "", vorher + "\\cs{pagenumbering", 17},
+        {"an environment of the table", "\\ei{tikzpicture}", "", vorher + "\\ei{tikzpicture", 15},
+        {"not the begin of its start string", "\\cs{begin}", "", vorher + "\\cs", 3},
         {"a name in braces", "\\cs{makebox} Text", "", vorher + "\\cs{makebox", 11},
         {"names and keywords in a row", "\\x{figure}{vphantom}{makebox}", "", vorher + "\\x{figure}{vphantom}{makebox", 28},
         {"the whole run of letters", "\\cs{makeboxes}", "", vorher + "\\cs", 3},
@@ -220,7 +225,7 @@ TEST_F(Markup, ArgumentsOfTheDocumentsOwnCommands) {
     befehle({{"\\texttt{", "}"}});
     const std::vector<Fall> faelle = {
         {"one name", "\\Lcs{hvFloat} Text", "", vorher + "\\Lcs{hvFloat}", 13},
-        {"options and a star before it", "\\Lcs*[ab c]{x}", "", vorher + "\\Lcs*[ab c]{x}", 14},
+        {"options and a star before it", "\\Lcs*[1, 2]{x}", "", vorher + "\\Lcs*[1, 2]{x}", 14},
         {"words apart are text", "\\Lcs{two words}", "", vorher + "\\Lcs", 4},
         {"a group inside is text", "\\Lcs{a{b}}", "", vorher + "\\Lcs", 4},
         {"not closed on the line", "\\Lcs{open", "", vorher + "\\Lcs", 4},
