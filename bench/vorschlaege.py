@@ -208,6 +208,17 @@ def auswerten(paare, antworten):
     return 100 * erste / n, 100 * unter / n, 100 * keine / n, 100 * angenommen / n
 
 
+def englisch_ohne_zusammensetzungen(build, listenordner, sprache, typos):
+    """English only: the dialogue with /e as well (no compounds analysed, as the usage text advises
+    for English documents), in the default order and best first."""
+    if sprache != "en":
+        return {}
+    programm = SPRACHEN[sprache]["programm"]
+    flach = lambda antworten: [None if z is None else [w for zeile in z for w in zeile] for z in antworten]
+    return {programm + " /e": flach(wortwart_fragen(build, listenordner, sprache, typos, ["/e"])),
+            programm + " /e /r": flach(wortwart_fragen(build, listenordner, sprache, typos, ["/e", "/r"]))}
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=os.path.join(HIER, "..", "build", "default"))
@@ -236,6 +247,7 @@ def main():
                       s["programm"] + " /r": [None if z is None else [w for zeile in z for w in zeile] for z in beste],
                       s["programm"] + " -a": ispell_fragen([programm, "-a", "--encoding=utf-8"], typos,
                                                            {"SPELLPATH": listenordner}),
+                      **englisch_ohne_zusammensetzungen(a.build, listenordner, sprache, typos),
                       "aspell": ispell_fragen(s["aspell"], typos),
                       "hunspell": ispell_fragen(s["hunspell"], typos)}
         werte = {}

@@ -1,22 +1,25 @@
-# Writes the commonest English words to ZIEL, one a line: SCOWL's sizes 10
-# and 20 (Debian's package scowl, folder ORDNER), the words common to all
-# varieties and those of the variety SORTE (american unless given). Only
-# plain words of the letters A-Z are kept: "isn't" would give "isn", which
-# is no word. wortwart-liste builds the
-# German lists' whole-word list from them, apart from the German words, and
-# leaves out of the English ones the words a slip of them gives.
-if(NOT SORTE)
-  set(SORTE american)
-endif()
+# Writes the common English words, names and abbreviations to ZIEL, one a
+# line: from SCOWL (Debian's package scowl, folder ORDNER) the words of
+# sizes 10 to 35, common to all varieties or American, and the names,
+# capitalised words and abbreviations of sizes 10 to 50. Only plain words
+# of the letters A-Z are kept: "isn't" would give "isn", which is no word.
+# wortwart-liste builds the German lists' whole-word list from them, apart
+# from the German words.
+set(dateien "")
+foreach(groesse 10 20 35)
+  list(APPEND dateien english-words.${groesse} american-words.${groesse})
+endforeach()
+foreach(groesse 10 20 35 40 50)
+  list(APPEND dateien english-proper-names.${groesse} american-proper-names.${groesse}
+    english-upper.${groesse} american-upper.${groesse}
+    english-abbreviations.${groesse} american-abbreviations.${groesse})
+endforeach()
 set(zeilen "")
-foreach(groesse 10 20)
-  foreach(teil english ${SORTE})
-    set(datei "${ORDNER}/${teil}-words.${groesse}")
-    if(EXISTS "${datei}")
-      file(STRINGS "${datei}" woerter ENCODING UTF-8 REGEX "^[A-Za-z]+$")
-      list(APPEND zeilen ${woerter})
-    endif()
-  endforeach()
+foreach(datei ${dateien})
+  if(EXISTS "${ORDNER}/${datei}")
+    file(STRINGS "${ORDNER}/${datei}" woerter ENCODING UTF-8 REGEX "^[A-Za-z]+$")
+    list(APPEND zeilen ${woerter})
+  endif()
 endforeach()
 list(JOIN zeilen "\n" text)
 file(WRITE "${ZIEL}" "${text}\n")

@@ -113,10 +113,25 @@ bool stufen_lesen(const std::string& name, std::unordered_map<std::string, int>&
     return true;
 }
 
-// --apart-from: any slip of a word of the other list up to this length is
-// left out, of a longer one only a dropped letter or swapped neighbours.
-// --short-whole-words: the longest word kept.
+// --short-whole-words: the longest word kept; --apart-from without tiers:
+// the other list's words up to this length count as its commonest.
 constexpr std::size_t kurze_woerter = 4;
+
+// --apart-from: the commonest words of the other list, whose every slip
+// is left out: those of the two commonest tiers, or without counts the
+// short ones.
+std::vector<std::string> haeufigste(const std::vector<std::string>& andere,
+                                    const std::unordered_map<std::string, int>& stufen) {
+    std::vector<std::string> h;
+    if (stufen.empty()) {
+        for (const auto& w : andere)
+            if (w.size() <= kurze_woerter) h.push_back(w);
+    } else {
+        for (const auto& [w, stufe] : stufen)
+            if (stufe <= 1) h.push_back(w);
+    }
+    return h;
+}
 
 }  // namespace
 
@@ -127,7 +142,8 @@ int main(int argc, char** argv) {
     bool nur_abbild = false;
     std::string vorbild;  // --no-parts-of
     std::string andere;   // --apart-from
-    std::string stufen;   // --short-whole-words
+    std::string stufen;     // --tiers
+    bool nur_ganze = false;   // --short-whole-words
     std::string vorsilben;  // --prefixes
     std::string gelistet;   // --except
     for (int i = 1; i < argc; ++i) {
@@ -140,10 +156,12 @@ int main(int argc, char** argv) {
             cp850 = true;
         } else if (arg == "--compile") {
             nur_abbild = true;
+        } else if (arg == "--short-whole-words") {
+            nur_ganze = true;
         } else if (std::string* wert = arg == "-o"                  ? &ziel
                                        : arg == "--no-parts-of"       ? &vorbild
                                        : arg == "--apart-from"        ? &andere
-                                       : arg == "--short-whole-words" ? &stufen
+                                       : arg == "--tiers"             ? &stufen
                                        : arg == "--prefixes"          ? &vorsilben
                                        : arg == "--except"            ? &gelistet
                                                                       : nullptr) {
@@ -182,21 +200,22 @@ int main(int argc, char** argv) {
         if (!zeilen_lesen(gelistet, eintraege)) return 2;
         ww::gelistete_entfernen(woerter, eintraege);
     }
+    std::unordered_map<std::string, int> tabelle;
+    if (!stufen.empty() && !stufen_lesen(stufen, tabelle)) return 2;
     std::vector<std::string> fremde;
     if (!andere.empty()) {
         if (!woerter_lesen(andere, cp850, fremde)) return 2;
-        ww::nachbarn_entfernen(woerter, fremde, kurze_woerter);
+        ww::nachbarn_entfernen(woerter, fremde, haeufigste(fremde, tabelle));
     }
-    if (!stufen.empty()) {
-        std::unordered_map<std::string, int> tabelle;
+    if (nur_ganze) {
         std::vector<std::string> vor;
-        if (!stufen_lesen(stufen, tabelle) || (!vorsilben.empty() && !zeilen_lesen(vorsilben, vor))) return 2;
+        if (!vorsilben.empty() && !zeilen_lesen(vorsilben, vor)) return 2;
         ww::nur_ganze_behalten(woerter, tabelle, vor, kurze_woerter);
     }
     ww::woerter_ordnen(woerter);
     // A list file must hold at least one entry. The short whole words are
     // a part of a list, which tiers without counts leave empty.
-    if (woerter.empty() && stufen.empty()) {
+    if (woerter.empty() && !nur_ganze) {
         ww::stderr_schreiben(ww::texte::liste_leer);
         return 2;
     }

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include "platform/ausgabe.hpp"
 #include "platform/zeichensatz.hpp"
@@ -258,16 +257,12 @@ constexpr std::array<unsigned char, 256> umlautklassen = [] {
 struct Befehlssammlung {
     static constexpr std::size_t hoechstens = 64;
     static constexpr std::size_t definitionslaenge = 1024;
-    // Most names come again and again: they are gathered in a hash set,
-    // looked up by the bytes of the piece where they stand whole.
-    struct Streuung {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
+    // Most names come again and again: they are looked up by the bytes of
+    // the piece where they stand whole.
     std::string name;            // the part of a name the last piece ended in
     bool im_namen = false;       // the last piece ended inside a name
     bool nach_backslash = false; // ... or right after a backslash
-    std::unordered_set<std::string, Streuung, std::equal_to<>> namen;
+    Namensmenge namen;
     std::vector<Definitionstext> definitionen;
     std::size_t noch = 0;  // bytes still to keep of the last definition
 
@@ -540,7 +535,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     befund.cp850_umlaute = umlaute[2];
     befund.erklaerung = suche.gefunden;
     befund.dokumentbeginn = suche.dokumentbeginn;
-    befund.befehlsnamen.insert(befehle.namen.begin(), befehle.namen.end());
+    befund.befehlsnamen = std::move(befehle.namen);
     befund.definitionen = std::move(befehle.definitionen);
     return befund;
 }

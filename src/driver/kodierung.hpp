@@ -23,7 +23,6 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,7 +95,7 @@ struct Dateibefund {
     long dokumentbeginn = -1;                  // the file position of \begin{document}
     // Read on the same pass, for the scanner: the names of the control
     // words the file writes, of two letters or more, and its definitions.
-    std::set<std::string, std::less<>> befehlsnamen;
+    Namensmenge befehlsnamen;
     std::vector<Definitionstext> definitionen;
 };
 

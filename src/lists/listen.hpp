@@ -7,15 +7,23 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/abbildung.hpp"
 
 namespace ww {
+
+// A set of names (of control words and environments) asked by the bytes of
+// a line, at every control word and keyword the scanner meets: a hash set.
+struct Namensstreuung {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using Namensmenge = std::unordered_set<std::string, Namensstreuung, std::equal_to<>>;
 
 // Results of earlier searches in one list, so that a word looked up again
 // costs one hash probe instead of a binary search. Only the recognition
@@ -161,7 +169,7 @@ struct Hilfstabellen {
     Anfangsindex befehlsindex;     // start strings of befehl1 by their second byte
     // Built with befehlsindex: the names of the commands and environments
     // whose passages the table holds (texttt, pagenumbering, tikzpicture).
-    std::set<std::string, std::less<>> befehlsnamen;
+    Namensmenge befehlsnamen;
     void reset() { *this = Hilfstabellen{}; }
 };
 

@@ -1,6 +1,7 @@
 #include "lists/listenbau.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
 #include "lists/listen.hpp"
@@ -122,58 +123,76 @@ std::string klein_850(std::string_view wort) {
     return k;
 }
 
-// Whether a word of andere becomes form by one slip: a letter of it dropped
-// or two neighbours swapped, or, for a word of at most kurz letters, any
-// one-letter change.
-bool vertippt(const std::string& form, const std::unordered_set<std::string>& andere, std::size_t kurz,
-              const std::vector<char>& buchstaben) {
-    const auto kennt = [&](const std::string& g) { return g != form && andere.contains(g); };
-    // A word of andere as long as form, or one letter shorter, is short
-    // enough for any slip only when form is.
-    const bool ersetzt = form.size() <= kurz;
-    const bool weniger = form.size() <= kurz + 1;
-    std::string g;
-    for (std::size_t i = 0; i <= form.size(); ++i) {
-        // Inside a word the letters are small, a capital begins it.
+// A set of strings kept as 64-bit fingerprints: the slips of a whole word
+// list take millions of strings, their fingerprints a sorted vector.
+class Fingerabdruecke {
+public:
+    void dazu(std::string_view s) { werte_.push_back(wert(s)); }
+    void fertig() {
+        std::sort(werte_.begin(), werte_.end());
+        werte_.erase(std::unique(werte_.begin(), werte_.end()), werte_.end());
+    }
+    bool hat(std::string_view s) const { return std::binary_search(werte_.begin(), werte_.end(), wert(s)); }
+
+private:
+    static std::uint64_t wert(std::string_view s) {
+        std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+        for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return h;
+    }
+    std::vector<std::uint64_t> werte_;
+};
+
+// Every word one slip of g gives: a letter dropped, two neighbours
+// swapped, and with jede_aenderung a letter added or replaced too.
+template <typename F>
+void ausrutscher(const std::string& g, bool jede_aenderung, const std::vector<char>& buchstaben, F&& melden) {
+    std::string t;
+    for (std::size_t i = 0; i <= g.size(); ++i) {
+        if (i < g.size()) {
+            t = g;
+            t.erase(i, 1);
+            melden(t);
+        }
+        if (i + 1 < g.size() && g[i] != g[i + 1]) {
+            t = g;
+            std::swap(t[i], t[i + 1]);
+            melden(t);
+        }
+        if (!jede_aenderung) continue;
         for (const char b : buchstaben) {
-            if (i > 0 && !neuislow(static_cast<unsigned char>(b))) continue;
-            g = form;  // a letter added to form: the word of andere lost it
-            g.insert(i, 1, b);
-            if (kennt(g)) return true;
-            if (ersetzt && i < form.size()) {
-                g = form;
-                g[i] = b;
-                if (kennt(g)) return true;
+            t = g;
+            t.insert(i, 1, b);
+            melden(t);
+            if (i < g.size() && g[i] != b) {
+                t = g;
+                t[i] = b;
+                melden(t);
             }
         }
-        if (i + 1 < form.size()) {
-            g = form;
-            std::swap(g[i], g[i + 1]);
-            if (kennt(g)) return true;
-        }
-        if (weniger && i < form.size()) {  // form has a letter more
-            g = form;
-            g.erase(i, 1);
-            if (kennt(g)) return true;
-        }
     }
-    return false;
 }
 
 }  // namespace
 
 void nachbarn_entfernen(std::vector<std::string>& woerter, const std::vector<std::string>& andere,
-                        std::size_t kurz) {
-    std::unordered_set<std::string> genau;
-    genau.reserve(andere.size() * 2);
-    genau.insert(andere.begin(), andere.end());
+                        const std::vector<std::string>& haeufige) {
     std::unordered_set<std::string> klein;
     for (const auto& w : andere) klein.insert(klein_850(w));
     std::vector<char> buchstaben;
     for (int c = 1; c < 256; ++c)
         if (neuisalpha(static_cast<unsigned char>(c))) buchstaben.push_back(static_cast<char>(c));
+    Fingerabdruecke vertippt;
+    const auto merken = [&](const std::string& t) { vertippt.dazu(t); };
+    for (const auto& g : andere) ausrutscher(g, false, buchstaben, merken);
+    for (const auto& g : haeufige) ausrutscher(g, true, buchstaben, merken);
+    vertippt.fertig();
     std::erase_if(woerter, [&](const std::string& w) {
-        return w.empty() || klein.contains(klein_850(w)) || vertippt(w, genau, kurz, buchstaben);
+        if (w.empty() || klein.contains(klein_850(w))) return true;
+        // At the beginning of a sentence the word stands with a capital.
+        std::string gross = w;
+        gross[0] = static_cast<char>(neutoup(static_cast<unsigned char>(gross[0])));
+        return vertippt.hat(w) || vertippt.hat(gross);
     });
 }
 

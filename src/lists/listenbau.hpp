@@ -51,15 +51,15 @@ void gelistete_entfernen(std::vector<std::string>& woerter, const std::vector<st
 // the standard list of another language, so that the words can be known
 // in that language's text without letting its misspellings pass: a word
 // goes when andere holds it in any letter case, when a word of andere
-// becomes it by dropping one letter
-// or by swapping two neighbouring letters, or by any one-letter change
-// (a letter dropped, added or replaced, two neighbours swapped) of a word
-// of andere of at most kurz letters: short words are a language's commonest,
-// so a slip of them is the likeliest ("ist" as "is" or "its", "wird" as
-// "gird"), while a slip of a long word rarely gives a word of another
-// language.
+// becomes it, or it with a capital first letter, by dropping one letter
+// or by swapping two neighbouring letters ("ist" as "is", "its", "sit"),
+// or by any one-letter change (a letter dropped, added or replaced, two
+// neighbours swapped) of a word of haeufige, the other language's
+// commonest words, whose slips are the likeliest ("wird" as "gird",
+// "eines" as "nines"); a slip of a rare word rarely gives a word of
+// another language.
 void nachbarn_entfernen(std::vector<std::string>& woerter, const std::vector<std::string>& andere,
-                        std::size_t kurz);
+                        const std::vector<std::string>& haeufige);
 
 // Keeps in woerter the short words that count as whole words only, never
 // as parts of a compound: words of at most kurz letters that the

@@ -5,10 +5,11 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "lists/listen.hpp"
 
 namespace ww {
 
@@ -34,11 +35,11 @@ struct Scannerzustand {
     // The names of the control words the documents of the run write
     // (makebox for \makebox), gathered when a file is opened: where such a
     // name stands as a keyword would, it names that command (\cs{makebox}).
-    std::set<std::string, std::less<>> befehlsnamen;
+    Namensmenge befehlsnamen;
     // The document's definitions not yet read, and the commands they made
     // whose first argument is not checked.
     std::vector<Definitionstext> definitionen;
-    std::set<std::string, std::less<>> eigene_befehle;
+    Namensmenge eigene_befehle;
     void reset() { *this = Scannerzustand{}; }
 };
 extern Scannerzustand scanner;

@@ -70,9 +70,10 @@ TEST(ListeWerkzeug, FailuresLeaveTheOldListAlone) {
         {"--except without name", {"-o", "alt.lst", "a.txt", "--except"}, 1},
         {"--except list missing", {"--except", "fehlt.lst", "-o", "alt.lst", "a.txt"}, 2},
         {"--except leaves no word", {"--except", "a.txt", "-o", "alt.lst", "a.txt"}, 2},
-        {"--short-whole-words without name", {"-o", "alt.lst", "a.txt", "--short-whole-words"}, 1},
-        {"--short-whole-words tiers missing", {"--short-whole-words", "fehlt.stf", "-o", "alt.lst", "a.txt"}, 2},
-        {"--prefixes missing", {"--short-whole-words", "a.stf", "--prefixes", "fehlt.vor", "-o", "alt.lst", "a.txt"}, 2},
+        {"--tiers without name", {"-o", "alt.lst", "a.txt", "--tiers"}, 1},
+        {"--tiers missing", {"--short-whole-words", "--tiers", "fehlt.stf", "-o", "alt.lst", "a.txt"}, 2},
+        {"--prefixes missing",
+         {"--short-whole-words", "--tiers", "a.stf", "--prefixes", "fehlt.vor", "-o", "alt.lst", "a.txt"}, 2},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -124,12 +125,13 @@ TEST(ListeWerkzeug, ShortWholeWordsFromTiersAndPrefixes) {
     platz.schreibe("w.stf", "Flut\t1\nText\t0\nauf\t0\nbeim\t0\n");
     platz.schreibe("w.vor", "auf\r\nver\r\n");
     const e2e::Ergebnis e = platz.starte(
-        werkzeug, {"--short-whole-words", "w.stf", "--prefixes", "w.vor", "-o", "ganz.lst", "woerter.txt"});
+        werkzeug, {"--short-whole-words", "--tiers", "w.stf", "--prefixes", "w.vor", "-o", "ganz.lst", "woerter.txt"});
     EXPECT_EQ(e.code, 0) << e.fehler;
     EXPECT_EQ(platz.lies("ganz.lst"), "beim\nspe\n");
     // Tiers without counts give an empty part, and that is no failure.
     platz.schreibe("leer.stf", "");
-    const e2e::Ergebnis leer = platz.starte(werkzeug, {"--short-whole-words", "leer.stf", "-o", "leer.lst", "woerter.txt"});
+    const e2e::Ergebnis leer =
+        platz.starte(werkzeug, {"--short-whole-words", "--tiers", "leer.stf", "-o", "leer.lst", "woerter.txt"});
     EXPECT_EQ(leer.code, 0) << leer.fehler;
     EXPECT_EQ(platz.lies("leer.lst"), "");
 }

@@ -128,7 +128,7 @@ TEST_F(Kodierung, AnIncludedFileFollowsTheDeclarationAroundIt) {
 // The same look at a file gathers the names of its control words for the
 // scanner: letters after a backslash, two or more, wherever they stand.
 TEST_F(Kodierung, TheNamesOfAFilesControlWords) {
-    using Namen = std::set<std::string, std::less<>>;
+    using Namen = ww::Namensmenge;
     const std::string block(16383, 'x');  // the look reads 16384 bytes at a time
     const struct {
         const char* name;

@@ -129,19 +129,23 @@ TEST(Listenbau, KeepsTheShortWordsThatCountAsWholeWordsOnly) {
 }
 
 TEST(Listenbau, LeavesOutWordsThatASlipOfAnotherLanguagesWordGives) {
-    const Woerter deutsch{"ist", "wird", "Eingabe", "Text", "Umgebung", "eines", "S\x81" "den"};
+    const Woerter deutsch{"ist", "wird", "Eingabe", "Text", "Umgebung", "eines", "S\x81" "den", "Thea", "ehe", "Fort"};
+    const Woerter haeufig{"ist", "wird", "eines"};
     struct Fall { const char* wort; bool bleibt; };
     const Fall faelle[] = {
         {"is", false},           // "ist" with a letter dropped
         {"its", false},          // "ist" with neighbours swapped
         {"sit", false},
-        {"gird", false},         // a replaced letter of a word of four letters
+        {"gird", false},         // a replaced letter of a common word
+        {"nines", false},
         {"wirds", false},        // a letter added to it
         {"text", false},         // the other list holds it in another letter case
         {"TEXT", false},
         {"eingabe", false},
-        {"nines", true},         // "eines" has five letters: a replaced letter is unlikely
-        {"Eingaben", true},      // nor is one added to a long word
+        {"the", false},          // with its capital at a sentence's beginning: "Thea" with a letter dropped
+        {"thee", true},          // a replaced letter of a rare word is unlikely
+        {"font", true},
+        {"Eingaben", true},      // and so is one added to it
         {"Eingbe", false},       // but one dropped
         {"Umgbeung", false},     // or two swapped
         {"Sden", false},         // letters outside A to Z too
@@ -150,7 +154,7 @@ TEST(Listenbau, LeavesOutWordsThatASlipOfAnotherLanguagesWordGives) {
     };
     Woerter woerter;
     for (const Fall& f : faelle) woerter.emplace_back(f.wort);
-    ww::nachbarn_entfernen(woerter, deutsch, 4);
+    ww::nachbarn_entfernen(woerter, deutsch, haeufig);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wort);
         EXPECT_EQ(std::find(woerter.begin(), woerter.end(), f.wort) != woerter.end(), f.bleibt);
