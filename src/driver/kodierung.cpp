@@ -270,6 +270,13 @@ struct Befehlssammlung {
         static constexpr std::string_view definierende[] = {
             "newcommand", "renewcommand", "providecommand", "DeclareRobustCommand", "def", "gdef", "edef", "xdef", "let",
             "NewDocumentCommand", "RenewDocumentCommand", "ProvideDocumentCommand", "DeclareDocumentCommand"};
+        // Most names have none of their lengths: one look at a bit answers.
+        static constexpr std::uint64_t laengen = [] {
+            std::uint64_t bits = 0;
+            for (const std::string_view d : definierende) bits |= std::uint64_t{1} << d.size();
+            return bits;
+        }();
+        if (n.size() >= 64 || ((laengen >> n.size()) & 1u) == 0) return false;
         for (const std::string_view d : definierende)
             if (n == d) return true;
         return false;
