@@ -345,6 +345,79 @@ struct Befehlssammlung {
     }
 };
 
+// Counts the words of the pieces of a file for the spelling of an English
+// document: each run of four to 32 ASCII letters, by its hash with the
+// first letter lowered. A run right after a backslash is a command name,
+// and one right after \begin{ or \end{ an environment name ("center",
+// "color" of \color, "itemize"): they do not count, as they are no
+// spelling of the text. A run cut by the end of a piece goes on in the next.
+// The first 64 KiB of a file are counted: they show its spelling, and the
+// look stays cheap beside the checking of a long file.
+struct Wortsammlung {
+    static constexpr std::size_t kuerzest = 4;
+    static constexpr std::size_t laengst = 32;
+    static constexpr std::size_t probe = 65536;
+    Worthaeufigkeit woerter;
+    std::size_t gesehen = 0;     // bytes of the file counted so far
+    std::uint64_t hash = worthash_anfang;
+    std::size_t laenge = 0;      // letters of the current run, 0 outside one
+    bool befehl = false;         // the current run is a name
+    bool umgebung = false;       // the last run was \begin or \end, ended by a brace
+    std::size_t zwischen = 0;    // bytes since the last run ended (2 at most)
+    unsigned char vorher = 0;    // the last byte of the piece before
+
+    static constexpr std::array<bool, 256> buchstaben = [] {
+        std::array<bool, 256> b{};
+        for (int c = 'a'; c <= 'z'; ++c) b[static_cast<std::size_t>(c)] = b[static_cast<std::size_t>(c - 32)] = true;
+        return b;
+    }();
+
+    void lauf_ende(unsigned char danach) {
+        constexpr std::uint64_t begin = worthash("begin");
+        constexpr std::uint64_t end = worthash("end");
+        if (befehl)
+            umgebung = danach == '{' && ((laenge == 5 && hash == begin) || (laenge == 3 && hash == end));
+        else if (laenge >= kuerzest && laenge <= laengst)
+            woerter.zaehlen(hash);
+        laenge = 0;
+        zwischen = 0;
+    }
+    void weiter(std::string_view stueck) {
+        if (gesehen >= probe) return;
+        stueck = stueck.substr(0, probe - gesehen);
+        gesehen += stueck.size();
+        const auto* const anfang = reinterpret_cast<const unsigned char*>(stueck.data());
+        const auto* const ende = anfang + stueck.size();
+        const auto* p = anfang;
+        while (p < ende) {
+            if (laenge == 0) {
+                const auto* const von = p;
+                while (p < ende && !buchstaben[*p]) ++p;
+                zwischen = std::min<std::size_t>(zwischen + static_cast<std::size_t>(p - von), 2);
+                if (p == ende) break;
+                const unsigned char davor = p > anfang ? p[-1] : vorher;
+                // Only the brace stands between \begin and the name.
+                befehl = davor == '\\' || (umgebung && zwischen == 1);
+                umgebung = false;
+                hash = worthash_weiter(worthash_anfang, static_cast<unsigned char>(*p | 0x20));
+                ++p;
+                laenge = 1;
+            }
+            const auto* const lauf = p;
+            std::uint64_t h = hash;
+            while (p < ende && buchstaben[*p]) h = worthash_weiter(h, *p++);
+            hash = h;
+            laenge += static_cast<std::size_t>(p - lauf);
+            if (p < ende) lauf_ende(*p);
+        }
+        if (!stueck.empty()) vorher = ende[-1];
+        if (gesehen >= probe) laenge = 0;  // a word cut by the end of the sample
+    }
+    void schluss() {
+        if (laenge > 0) lauf_ende(0);
+    }
+};
+
 // Where a word first stands between von and bis (bis when nowhere), found
 // by one of its rarer letters: memchr runs over the text far faster than a
 // comparison at every place would.
@@ -497,6 +570,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     Pruefer p;
     Erklaerungssuche suche;
     Befehlssammlung befehle;
+    Wortsammlung woerter;
     suche.im_rumpf = im_rumpf;
     suche.fensteranfang = stelle;
     unsigned char vorher = 0;  // the byte before the current one
@@ -507,6 +581,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     while ((n = std::fread(puffer, 1, sizeof puffer, datei)) > 0) {
         suche.weiter(std::string_view(puffer, n), false);
         befehle.weiter(std::string_view(puffer, n));
+        woerter.weiter(std::string_view(puffer, n));
         for (std::size_t i = 0; i < n; ++i) {
             const auto c = static_cast<unsigned char>(puffer[i]);
             if (c < 0x80) {
@@ -531,6 +606,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     }
     suche.weiter({}, true);
     befehle.schluss();
+    woerter.schluss();
     const bool lesefehler = std::ferror(datei) != 0;
     std::clearerr(datei);
     // Should the file not go back, it is read on from where it stands: as
@@ -544,6 +620,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     befund.dokumentbeginn = suche.dokumentbeginn;
     befund.befehlsnamen = std::move(befehle.namen);
     befund.definitionen = std::move(befehle.definitionen);
+    befund.woerter = std::move(woerter.woerter);
     return befund;
 }
 
@@ -566,6 +643,7 @@ void kodierung_oeffnen(std::FILE* ein, bool hauptquelle) {
     Dateibefund befund = ein ? datei_untersuchen(ein, kodierung.im_rumpf) : Dateibefund{};
     scanner.befehlsnamen.merge(befund.befehlsnamen);
     std::move(befund.definitionen.begin(), befund.definitionen.end(), std::back_inserter(scanner.definitionen));
+    schreibung_zaehlen(std::move(befund.woerter));
     kodierung.eigene_erklaerung = befund.erklaerung;
     if (befund.erklaerung) kodierung.erklaert = befund.erklaerung;
     kodierung.dokumentbeginn = befund.dokumentbeginn;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "driver/lauf.hpp"
+#include "lists/schreibung.hpp"
 #include "scanner/scanner.hpp"
 
 namespace ww {
@@ -97,6 +98,9 @@ struct Dateibefund {
     // words the file writes, of two letters or more, and its definitions.
     Namensmenge befehlsnamen;
     std::vector<Definitionstext> definitionen;
+    // For the spelling of an English document: the file's words of four
+    // to 32 ASCII letters, command and environment names aside.
+    Worthaeufigkeit woerter;
 };
 
 // Reads the rest of a file from its current position and restores the

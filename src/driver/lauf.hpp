@@ -47,6 +47,7 @@ struct Dateien {
     std::string namespecial2;   // text list, empty when none
     std::string listname, endname, ergname, vorname, keyname, datname;
     std::string ganzname;  // whole-word list beside the standard list; may be missing
+    std::string britname, amername;  // English lists: British and American spellings; may be missing
     std::string listenverzeichnis;  // empty when there is none
     std::FILE* ein = nullptr;        // current input file
     std::FILE* aus = nullptr;        // its output file

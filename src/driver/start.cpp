@@ -222,6 +222,13 @@ void listennamen_bilden() {
     const std::string vorsatz = verzeichnis.empty() ? std::string() : verzeichnis + trenner;
     setze_listenname(dateien.listname, vorsatz, liste);
     setze_listenname(dateien.ganzname, vorsatz, eng ? "wortweng.gnz" : "wortwart.gnz");
+    // The spellings of a British document: English lists only.
+    dateien.britname.clear();
+    dateien.amername.clear();
+    if (eng) {
+        setze_listenname(dateien.britname, vorsatz, "wortweng.bri");
+        setze_listenname(dateien.amername, vorsatz, "wortweng.ame");
+    }
     setze_listenname(dateien.datname, vorsatz, "wortwart.dat");
     setze_listenname(dateien.endname, vorsatz, eng ? "wortweng.end" : "wortwart.end");
     setze_listenname(dateien.keyname, vorsatz, "wortwart.key");

@@ -6,6 +6,7 @@
 #include "driver/lauf.hpp"
 #include "driver/pipebetrieb.hpp"
 #include "lists/listen.hpp"
+#include "lists/schreibung.hpp"
 #include "platform/eingabe.hpp"
 #include "platform/signale.hpp"
 #include "recognition/erkennung.hpp"
@@ -26,6 +27,7 @@ void alles_zuruecksetzen() {
     sitzung.reset();
     kodierung.reset();
     listen.reset();
+    schreibung.reset();
     lauftabellen.reset();
     hilfstabellen.reset();
     scanner.reset();

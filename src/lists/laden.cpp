@@ -9,6 +9,7 @@
 #include "driver/ende.hpp"
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
+#include "lists/schreibung.hpp"
 #include "messages/sprache.hpp"
 #include "messages/texte_listen.hpp"
 #include "platform/ausgabe.hpp"
@@ -247,6 +248,7 @@ void einlesen(const std::string& verzeichnis) {
         leseposspecial(dateien.ganzname, listen.ganz.datei, listen.ganz);
         schliessen(listen.ganz.datei);
     }
+    schreibung_laden(dateien.britname, dateien.amername);
 
     // A pipe session keeps no log: its answers go to the client.
     if (optionen.pipemodus != an) {

@@ -6,6 +6,7 @@
 
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
+#include "lists/schreibung.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/alphabet.hpp"
 #include "scanner/scanner.hpp"
@@ -32,11 +33,13 @@ struct Suchlauf {
 // one of them, even where the standard list holds it too. Its English
 // words would let German misspellings pass as compounds ("the" + ...),
 // and so would its short German words ("beim" + "spiele", "spe" +
-// "zellen").
+// "zellen"). In a document of British spelling the British spellings are
+// known beside it, as whole words too.
 bool standardliste_kennt(const char* w, std::int32_t& m1) {
     const bool ganz = erkennung.tiefe == 1;
     if (listensuche(listen.standard, w, &m1) == 0) return ganz || listensuche(listen.ganz, w, nullptr) != 0;
-    return ganz && listensuche(listen.ganz, w, nullptr) == 0;
+    return ganz && (listensuche(listen.ganz, w, nullptr) == 0 ||
+                    (schreibung.britisch_bekannt && listensuche(schreibung.britisch, w, nullptr) == 0));
 }
 
 // One pass of the lookups over the word as it stands.

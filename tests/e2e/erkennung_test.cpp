@@ -56,6 +56,38 @@ TEST(Erkennung, SupplementListEntriesArePlainWords) {
     EXPECT_EQ(p.lies("neu.txt"), "jump\njumps\njumped\n");
 }
 
+// A document that writes more British spellings than American ones gets the
+// British spellings as well; the American ones stay known. Without the
+// lists of the spellings (a list directory that has none) nothing changes.
+TEST(Erkennung, BritishSpellingOfADocument) {
+    struct Fall { const char* name; std::string quelle; const char* gemeldet; bool listen = true; };
+    const Fall faelle[] = {
+        {"British", "the colour of the centre, the color\n", ""},
+        {"as many of each", "the colour of the color\n", "colour\n"},
+        {"American", "the colour, the color, the center\n", "colour\n"},
+        {"a capital counts lowered", "Colour and the colour, the color\n", ""},
+        {"capitals throughout do not count", "COLOUR and COLOUR, the color\n", "COLOUR\nCOLOUR\n"},
+        {"command and environment names are no spelling",
+         "\\color{red}\\color{red}\\begin{center}\\end{center} the colour\n", ""},
+        {"whole words only: no compound, no ending", "the colour, colourcenter, colours\n", "colourcenter\ncolours\n"},
+        {"no lists of the spellings", "the colour of the centre\n", "colour\ncentre\n", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        e2e::Arbeitsplatz p;
+        auto listen = e2e::minimal_listen(true, "and\ncenter\ncolor\nof\nred\nthe\n");
+        if (f.listen) {
+            listen["wortweng.bri"] = "centre\ncolour\n";
+            listen["wortweng.ame"] = "center\ncolor\n";
+        }
+        p.schreibe_listen(listen);
+        p.schreibe("text.tex", f.quelle);
+        const auto r = p.starte(e2e::englisch, {"text", "/e", "/c", "neu.txt"});
+        EXPECT_EQ(r.code, 0) << r.fehler;
+        EXPECT_EQ(p.lies("neu.txt"), f.gemeldet);
+    }
+}
+
 TEST(Erkennung, BatchModeReportsEachUnknownWordWithItsLine) {
     struct Fall { bool englisch; const char* quelle; const char* bericht; };
     const Fall faelle[] = {

@@ -89,6 +89,25 @@ if(EXISTS "${BAUORT}/bin/wortwart.gnz")
       "expected 'Hausstyle'\n${fehler3}")
   endif()
 endif()
+# The spellings of a British document (built with both English lists): the
+# installed program knows the British ones in a document that writes more
+# of them, the British list directory has no such files.
+if(EXISTS "${BAUORT}/bin/wortweng.bri")
+  foreach(datei wortweng.bri wortweng.bri.abbild wortweng.ame wortweng.ame.abbild)
+    if(NOT EXISTS "${ziel}/prefix/share/wortwart/${datei}" OR EXISTS "${ziel}/prefix/share/wortwart/british/${datei}")
+      message(FATAL_ERROR "not installed or installed into british/ as well: share/wortwart/${datei}")
+    endif()
+  endforeach()
+  file(WRITE "${ziel}/arbeit/britisch.tex" "The colour of the centre, the color\n")
+  file(REMOVE "${ziel}/arbeit/pruef")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=SPELLPATH "${ziel}/prefix/bin/wortwart" britisch /e /c pruef
+    WORKING_DIRECTORY "${ziel}/arbeit" RESULT_VARIABLE rc5 OUTPUT_QUIET ERROR_VARIABLE fehler5)
+  file(READ "${ziel}/arbeit/pruef" gemeldet5)
+  if(NOT rc5 EQUAL 0 OR NOT "${gemeldet5}" STREQUAL "")
+    message(FATAL_ERROR "installed wortwart on a British document: exit code ${rc5}, reported '${gemeldet5}'\n${fehler5}")
+  endif()
+endif()
+
 # The English whole-word lists (built when scowl and wamerican-large or
 # wbritish-large are installed): the installed English program knows a
 # size-60 word alone, never as a part of a compound, with either list.

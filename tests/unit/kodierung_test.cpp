@@ -159,6 +159,39 @@ TEST_F(Kodierung, TheNamesOfAFilesControlWords) {
     }
 }
 
+// ... and counts its words for the spelling of an English document: runs of
+// four to 32 ASCII letters, the first letter lowered, but no command names
+// and no environment names, across the ends of blocks, in the first 64 KiB.
+TEST_F(Kodierung, TheWordsOfAFileForItsSpelling) {
+    const std::string block(16383, ' ');
+    const std::string probe(65536 - 7, ' ');  // the sample ends one byte after a word of six letters
+    const struct {
+        const char* name;
+        std::string inhalt;
+        std::vector<std::pair<std::string, std::uint32_t>> erwartet;
+    } faelle[] = {
+        {"words and how often", "the colour, colour; Colour\n",
+         {{"colour", 3}, {"the", 0}, {"Colour", 3}, {"colours", 0}}},
+        {"capitals throughout are another word", "COLOUR\n", {{"colour", 0}, {"cOLOUR", 1}}},
+        {"command names", "\\colour \\\\colour\\colour\n", {{"colour", 0}}},
+        {"environment names", "\\begin{centre}\\end{centre}\\begin {centre}{centre}\n", {{"centre", 2}}},
+        {"a word across the end of a block", block.substr(0, 16381) + "colour\n", {{"colour", 1}, {"lour", 0}}},
+        {"a name across the end of a block", block.substr(0, 16381) + "\\colour\n", {{"colour", 0}}},
+        {"an environment across the end of a block", block + "\\begin{centre}\n", {{"centre", 0}}},
+        {"too long a word", std::string(33, 'a') + " " + std::string(32, 'b') + "\n",
+         {{std::string(33, 'a'), 0}, {std::string(32, 'b'), 1}}},
+        {"the last word of the sample", probe + "colour centre\n", {{"colour", 1}, {"centre", 0}}},
+        {"a word cut by the end of the sample", probe + "colours\n", {{"colours", 0}, {"colour", 0}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::FILE* datei = mit_inhalt(f.inhalt);
+        const ww::Dateibefund befund = ww::datei_untersuchen(datei);
+        for (const auto& [wort, zahl] : f.erwartet) EXPECT_EQ(befund.woerter.wie_oft(ww::worthash(wort)), zahl) << wort;
+        std::fclose(datei);
+    }
+}
+
 // ... and keeps the text after each command that defines another, for the
 // scanner to read: from the end of its name on, at most 1024 bytes, across
 // the end of a block too.

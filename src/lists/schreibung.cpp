@@ -1,0 +1,71 @@
+// Counting British against American spellings of a document.
+#include "lists/schreibung.hpp"
+
+#include <cstdio>
+
+namespace ww {
+
+Schreibung schreibung;
+
+namespace {
+
+// How often the words counted stand in the list. Only entries in lower
+// case count: a document's word is counted with its first letter lowered
+// ("Colour" as "colour"), and a name the lists spell alike ("Normal" is
+// a name of the American list only) must not count as "normal".
+long vorkommen(const Wortliste& liste, const Worthaeufigkeit& woerter) {
+    long n = 0;
+    for (std::int32_t i = 0; i < liste.anzahl; ++i) {
+        const char* e = liste.eintrag(i);
+        if (e[0] < 'a' || e[0] > 'z') continue;
+        n += woerter.wie_oft(worthash(std::string_view(e, liste.laenge(i))));
+    }
+    return n;
+}
+
+void zaehlen(const Worthaeufigkeit& woerter) {
+    auto& s = schreibung;
+    if (s.britisch.anzahl == 0) return;
+    s.britische += vorkommen(s.britisch, woerter);
+    s.amerikanische += vorkommen(s.amerikanisch, woerter);
+    s.britisch_bekannt = s.britische > s.amerikanische;
+}
+
+bool liste_laden(const std::string& name, Wortliste& liste) {
+    if (name.empty()) return false;
+    liste.datei = std::fopen(name.c_str(), "rb");
+    if (!liste.datei) return false;
+    leseposspecial(name, liste.datei, liste);
+    std::fclose(liste.datei);
+    liste.datei = nullptr;
+    return true;
+}
+
+}  // namespace
+
+void schreibung_zaehlen(Worthaeufigkeit woerter) {
+    auto& s = schreibung;
+    if (s.geladen) {
+        zaehlen(woerter);
+        return;
+    }
+    if (s.offen.leer()) {
+        s.offen = std::move(woerter);
+        return;
+    }
+    woerter.jedes([&](std::uint64_t h, std::uint32_t n) { s.offen.zaehlen(h, n); });
+}
+
+void schreibung_laden(const std::string& britname, const std::string& amername) {
+    auto& s = schreibung;
+    // Both or neither: British spellings alone would be known everywhere.
+    if (!liste_laden(britname, s.britisch) || !liste_laden(amername, s.amerikanisch)) {
+        s.britisch = einfache_wortliste();
+        s.amerikanisch = einfache_wortliste();
+    }
+    s.geladen = true;
+    zaehlen(s.offen);
+    s.offen = {};
+}
+
+}  // namespace ww
