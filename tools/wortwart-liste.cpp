@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
     std::string stufen;     // --tiers
     bool nur_ganze = false;   // --short-whole-words
     std::string vorsilben;  // --prefixes
+    std::string gelistet;   // --except
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
                                        : arg == "--apart-from"        ? &andere
                                        : arg == "--tiers"             ? &stufen
                                        : arg == "--prefixes"          ? &vorsilben
+                                       : arg == "--except"            ? &gelistet
                                                                       : nullptr) {
             if (i + 1 >= argc) {
                 ww::stderr_printf(ww::texte::liste_ohne_ziel, argv[i]);
@@ -192,6 +194,11 @@ int main(int argc, char** argv) {
     if (!vorbild.empty()) {
         if (!woerter_lesen(vorbild, cp850, ganze)) return 2;
         ww::bruchstuecke_entfernen(woerter, ganze);
+    }
+    if (!gelistet.empty()) {
+        std::vector<std::string> eintraege;
+        if (!zeilen_lesen(gelistet, eintraege)) return 2;
+        ww::gelistete_entfernen(woerter, eintraege);
     }
     std::unordered_map<std::string, int> tabelle;
     if (!stufen.empty() && !stufen_lesen(stufen, tabelle)) return 2;

@@ -110,6 +110,11 @@ void bruchstuecke_entfernen(std::vector<std::string>& woerter, const std::vector
     });
 }
 
+void gelistete_entfernen(std::vector<std::string>& woerter, const std::vector<std::string>& liste) {
+    const std::unordered_set<std::string> da(liste.begin(), liste.end());
+    std::erase_if(woerter, [&](const std::string& w) { return da.contains(w); });
+}
+
 namespace {
 
 std::string klein_850(std::string_view wort) {

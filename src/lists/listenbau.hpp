@@ -42,6 +42,11 @@ void woerter_ordnen(std::vector<std::string>& woerter);
 // ("environdent" as environ + dent).
 void bruchstuecke_entfernen(std::vector<std::string>& woerter, const std::vector<std::string>& vorbild);
 
+// Removes from woerter every word that liste, the entries of a list of the
+// checker, holds as it stands: what a larger word list adds to a list
+// built from it ("serif", "footer" beside the English standard list).
+void gelistete_entfernen(std::vector<std::string>& woerter, const std::vector<std::string>& liste);
+
 // Keeps in woerter only the words that are no slip of a word of andere,
 // the standard list of another language, so that the words can be known
 // in that language's text without letting its misspellings pass: a word

@@ -67,6 +67,9 @@ TEST(ListeWerkzeug, FailuresLeaveTheOldListAlone) {
         {"--apart-from without name", {"-o", "alt.lst", "a.txt", "--apart-from"}, 1},
         {"--apart-from list missing", {"--apart-from", "fehlt.txt", "-o", "alt.lst", "a.txt"}, 2},
         {"--apart-from leaves no word", {"--apart-from", "a.txt", "-o", "alt.lst", "a.txt"}, 2},
+        {"--except without name", {"-o", "alt.lst", "a.txt", "--except"}, 1},
+        {"--except list missing", {"--except", "fehlt.lst", "-o", "alt.lst", "a.txt"}, 2},
+        {"--except leaves no word", {"--except", "a.txt", "-o", "alt.lst", "a.txt"}, 2},
         {"--tiers without name", {"-o", "alt.lst", "a.txt", "--tiers"}, 1},
         {"--tiers missing", {"--short-whole-words", "--tiers", "fehlt.stf", "-o", "alt.lst", "a.txt"}, 2},
         {"--prefixes missing",
@@ -97,6 +100,21 @@ TEST(ListeWerkzeug, LeavesOutPartsOfTheWordsOfAnotherList) {
     // "viron" stands inside "environment", not at its beginning or end;
     // "Brien" is a word of the small list once it is cut at the apostrophe.
     EXPECT_EQ(platz.lies("neu.lst"), "Brien\nbetween\nbetweens\nen\nenvironment\nenvironments\nsanserif\nviron\nzebra\n");
+}
+
+// The English whole-word list as the build makes it: what the large list
+// adds to the standard list built from it (a list of the checker, code page
+// 850, so "\x84rger" there is "\xc3\xa4rger" in the UTF-8 input), apart
+// from the slips of the commonest words.
+TEST(ListeWerkzeug, WholeWordsTheStandardListLeavesOut) {
+    e2e::Arbeitsplatz platz;
+    platz.schreibe("standard.lst", "font\npage\n\x84rger\n");
+    platz.schreibe("haeufig.txt", "one\ntwo\n");
+    platz.schreibe("gross.txt", "font\nserif\nfooter\npage\n\xc3\xa4rger\nane\nwo\nFont\n");
+    const e2e::Ergebnis e = platz.starte(
+        werkzeug, {"--except", "standard.lst", "--apart-from", "haeufig.txt", "-o", "ganz.lst", "gross.txt"});
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(platz.lies("ganz.lst"), "Font\nfooter\nserif\n");
 }
 
 // The short German words that count as whole words only, from the word list,

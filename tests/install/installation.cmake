@@ -89,6 +89,29 @@ if(EXISTS "${BAUORT}/bin/wortwart.gnz")
       "expected 'Hausstyle'\n${fehler3}")
   endif()
 endif()
+# The English whole-word lists (built when scowl and wamerican-large or
+# wbritish-large are installed): the installed English program knows a
+# size-60 word alone, never as a part of a compound, with either list.
+file(WRITE "${ziel}/arbeit/ganz.tex" "serif fontserif\n")
+foreach(ordner "" "british/")
+  if(NOT EXISTS "${BAUORT}/bin/${ordner}wortweng.gnz")
+    continue()
+  endif()
+  foreach(datei wortweng.gnz wortweng.gnz.abbild)
+    if(NOT EXISTS "${ziel}/prefix/share/wortwart/${ordner}${datei}")
+      message(FATAL_ERROR "not installed: share/wortwart/${ordner}${datei}")
+    endif()
+  endforeach()
+  file(REMOVE "${ziel}/arbeit/pruef")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "SPELLPATH=${ziel}/prefix/share/wortwart/${ordner}"
+    "${ziel}/prefix/bin/wortwart" ganz /c pruef
+    WORKING_DIRECTORY "${ziel}/arbeit" RESULT_VARIABLE rc4 OUTPUT_QUIET ERROR_VARIABLE fehler4)
+  file(STRINGS "${ziel}/arbeit/pruef" gemeldet4)
+  if(NOT rc4 EQUAL 0 OR NOT "${gemeldet4}" STREQUAL "fontserif")
+    message(FATAL_ERROR "installed wortwart with '${ordner}': exit code ${rc4}, reported '${gemeldet4}', "
+      "expected 'fontserif'\n${fehler4}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${ziel}")
 
 set(erwartet

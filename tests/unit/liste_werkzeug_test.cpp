@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "lists/listen.hpp"
 #include "lists/listenbau.hpp"
@@ -78,6 +79,23 @@ TEST(Listenbau, LeavesOutBeginningsAndEndsOfLongerWords) {
         SCOPED_TRACE(f.name);
         Woerter w = f.woerter;
         ww::bruchstuecke_entfernen(w, f.vorbild);
+        EXPECT_EQ(w, f.erwartet);
+    }
+}
+
+TEST(Listenbau, LeavesOutTheWordsAListHoldsAsTheyStand) {
+    struct Fall { const char* name; Woerter woerter; Woerter liste; Woerter erwartet; };
+    const Fall faelle[] = {
+        {"what the larger list adds stays", {"serif", "font", "footer"}, {"font", "page"}, {"serif", "footer"}},
+        {"letter case counts", {"Font", "FONT", "font"}, {"font"}, {"Font", "FONT"}},
+        {"letters outside A to Z too", {"\x84rger", "Arger"}, {"\x84rger"}, {"Arger"}},
+        {"an empty list leaves out nothing", {"serif"}, {}, {"serif"}},
+        {"every word listed", {"font"}, {"font"}, {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Woerter w = f.woerter;
+        ww::gelistete_entfernen(w, f.liste);
         EXPECT_EQ(w, f.erwartet);
     }
 }
@@ -193,6 +211,31 @@ TEST(Standardlisten, AreSortedPlainAndLoadable) {
             EXPECT_LE(l.position[c], i);
             EXPECT_GE(c == 255 ? l.anzahl - 1 : l.position[c + 1u], i);
         }
+    }
+}
+
+// An English whole-word list holds only words its standard list lacks: a
+// word of both would stop being a part of compounds, and the default mode
+// would report compounds of common words.
+TEST(Standardlisten, EnglishWholeWordsAreNoneOfTheStandardList) {
+    for (const char* ordner : {"", "british/"}) {
+        SCOPED_TRACE(ordner);
+        const auto ganz = listenort() / (std::string(ordner) + "wortweng.gnz");
+        if (!std::filesystem::exists(ganz)) GTEST_SKIP() << ganz << " was not generated";
+        const auto lesen = [](const std::filesystem::path& pfad) {
+            std::ifstream datei(pfad, std::ios::binary);
+            std::ostringstream inhalt;
+            inhalt << datei.rdbuf();
+            return inhalt.str();
+        };
+        std::unordered_set<std::string> standard;
+        std::istringstream ein(lesen(listenort() / (std::string(ordner) + "wortweng.lst")));
+        for (std::string zeile; std::getline(ein, zeile);) standard.insert(zeile);
+        ww::Wortliste l;
+        ww::liste_aufbauen(l, lesen(ganz));
+        ASSERT_GT(l.anzahl, 1000);
+        for (std::int32_t i = 0; i < l.anzahl; ++i)
+            ASSERT_FALSE(standard.contains(std::string(l.eintrag(i)))) << l.eintrag(i);
     }
 }
 
