@@ -66,12 +66,33 @@ public:
     void weiter(const unsigned char* p, std::size_t n) {
         laenge_ += n;
         std::size_t i = 0;
+        // The eight lanes as four pairs in locals, which stay in vector
+        // registers: a vector of eight lanes, and the members, went through
+        // memory at every step. The same additions lane by lane.
+        Paar s[4], t[4];
+        std::memcpy(s, &summe_, sizeof s);
+        std::memcpy(t, &summen_, sizeof t);
+        Paar s0 = s[0], s1 = s[1], s2 = s[2], s3 = s[3];
+        Paar t0 = t[0], t1 = t[1], t2 = t[2], t3 = t[3];
         for (; i + sizeof summe_ <= n; i += sizeof summe_) {
-            Spuren x;
-            std::memcpy(&x, p + i, sizeof x);
-            summe_ += x;
-            summen_ += summe_;
+            Paar x0, x1, x2, x3;
+            std::memcpy(&x0, p + i, sizeof x0);
+            std::memcpy(&x1, p + i + 16, sizeof x1);
+            std::memcpy(&x2, p + i + 32, sizeof x2);
+            std::memcpy(&x3, p + i + 48, sizeof x3);
+            s0 += x0;
+            s1 += x1;
+            s2 += x2;
+            s3 += x3;
+            t0 += s0;
+            t1 += s1;
+            t2 += s2;
+            t3 += s3;
         }
+        s[0] = s0, s[1] = s1, s[2] = s2, s[3] = s3;
+        t[0] = t0, t[1] = t1, t[2] = t2, t[3] = t3;
+        std::memcpy(&summe_, s, sizeof s);
+        std::memcpy(&summen_, t, sizeof t);
         for (; i < n; ++i) rest_ = (rest_ ^ p[i]) * faktor;
     }
     std::uint64_t ergebnis() const {
@@ -90,6 +111,8 @@ private:
     // Eight 64-bit lanes added as one vector (a compiler extension of GCC
     // and clang; without vector registers it becomes eight additions).
     typedef std::uint64_t Spuren __attribute__((vector_size(8 * spuren)));
+    typedef std::uint64_t Paar __attribute__((vector_size(16)));
+    static_assert(sizeof(Spuren) == 4 * sizeof(Paar));
     Spuren summe_ = {};
     Spuren summen_ = {};
     std::uint64_t rest_ = 0;
