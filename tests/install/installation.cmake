@@ -89,6 +89,25 @@ if(EXISTS "${BAUORT}/bin/wortwart.gnz")
       "expected 'Hausstyle'\n${fehler3}")
   endif()
 endif()
+# The installed English program in check mode on the text, with SPELLPATH
+# set to spellpath (unset when empty) and the options after it: it must
+# report exactly the words erwartet (a list).
+function(englisch_meldet spellpath text erwartet)
+  file(WRITE "${ziel}/arbeit/englisch_probe.tex" "${text}\n")
+  file(REMOVE "${ziel}/arbeit/pruef")
+  set(umgebung "--unset=SPELLPATH")
+  if(spellpath)
+    set(umgebung "SPELLPATH=${spellpath}")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${umgebung} "${ziel}/prefix/bin/wortwart" englisch_probe ${ARGN}
+    /c pruef WORKING_DIRECTORY "${ziel}/arbeit" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE fehler)
+  file(STRINGS "${ziel}/arbeit/pruef" gemeldet)
+  if(NOT rc EQUAL 0 OR NOT "${gemeldet}" STREQUAL "${erwartet}")
+    message(FATAL_ERROR "installed wortwart on '${text}' with lists '${spellpath}': exit code ${rc}, "
+      "reported '${gemeldet}', expected '${erwartet}'\n${fehler}")
+  endif()
+endfunction()
+
 # The spellings of a British document (built with both English lists): the
 # installed program knows the British ones in a document that writes more
 # of them, the British list directory has no such files.
@@ -98,20 +117,12 @@ if(EXISTS "${BAUORT}/bin/wortweng.bri")
       message(FATAL_ERROR "not installed or installed into british/ as well: share/wortwart/${datei}")
     endif()
   endforeach()
-  file(WRITE "${ziel}/arbeit/britisch.tex" "The colour of the centre, the color\n")
-  file(REMOVE "${ziel}/arbeit/pruef")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=SPELLPATH "${ziel}/prefix/bin/wortwart" britisch /e /c pruef
-    WORKING_DIRECTORY "${ziel}/arbeit" RESULT_VARIABLE rc5 OUTPUT_QUIET ERROR_VARIABLE fehler5)
-  file(READ "${ziel}/arbeit/pruef" gemeldet5)
-  if(NOT rc5 EQUAL 0 OR NOT "${gemeldet5}" STREQUAL "")
-    message(FATAL_ERROR "installed wortwart on a British document: exit code ${rc5}, reported '${gemeldet5}'\n${fehler5}")
-  endif()
+  englisch_meldet("" "The colour of the centre, the color" "" /e)
 endif()
 
 # The English whole-word lists (built when scowl and wamerican-large or
 # wbritish-large are installed): the installed English program knows a
 # size-60 word alone, never as a part of a compound, with either list.
-file(WRITE "${ziel}/arbeit/ganz.tex" "serif fontserif\n")
 foreach(ordner "" "british/")
   if(NOT EXISTS "${BAUORT}/bin/${ordner}wortweng.gnz")
     continue()
@@ -121,15 +132,7 @@ foreach(ordner "" "british/")
       message(FATAL_ERROR "not installed: share/wortwart/${ordner}${datei}")
     endif()
   endforeach()
-  file(REMOVE "${ziel}/arbeit/pruef")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "SPELLPATH=${ziel}/prefix/share/wortwart/${ordner}"
-    "${ziel}/prefix/bin/wortwart" ganz /c pruef
-    WORKING_DIRECTORY "${ziel}/arbeit" RESULT_VARIABLE rc4 OUTPUT_QUIET ERROR_VARIABLE fehler4)
-  file(STRINGS "${ziel}/arbeit/pruef" gemeldet4)
-  if(NOT rc4 EQUAL 0 OR NOT "${gemeldet4}" STREQUAL "fontserif")
-    message(FATAL_ERROR "installed wortwart with '${ordner}': exit code ${rc4}, reported '${gemeldet4}', "
-      "expected 'fontserif'\n${fehler4}")
-  endif()
+  englisch_meldet("${ziel}/prefix/share/wortwart/${ordner}" "serif fontserif" "fontserif")
 endforeach()
 file(REMOVE_RECURSE "${ziel}")
 
