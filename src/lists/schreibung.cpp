@@ -57,15 +57,22 @@ void schreibung_zaehlen(Worthaeufigkeit woerter) {
 }
 
 void schreibung_laden(const std::string& britname, const std::string& amername) {
+    schreibung.britname = britname;
+    schreibung.amername = amername;
+}
+
+bool britische_schreibung() {
     auto& s = schreibung;
+    if (s.geladen) return s.britisch_bekannt;
     // Both or neither: British spellings alone would be known everywhere.
-    if (!liste_laden(britname, s.britisch) || !liste_laden(amername, s.amerikanisch)) {
+    if (!liste_laden(s.britname, s.britisch) || !liste_laden(s.amername, s.amerikanisch)) {
         s.britisch = einfache_wortliste();
         s.amerikanisch = einfache_wortliste();
     }
     s.geladen = true;
     zaehlen(s.offen);
     s.offen = {};
+    return s.britisch_bekannt;
 }
 
 }  // namespace ww

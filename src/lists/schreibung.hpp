@@ -78,6 +78,7 @@ constexpr std::uint64_t worthash(std::string_view wort) {
 struct Schreibung {
     Wortliste britisch = einfache_wortliste();     // spellings the British list has and the American one lacks
     Wortliste amerikanisch = einfache_wortliste(); // and the other way round
+    std::string britname, amername;  // the files of the two lists
     bool geladen = false;     // the lists are loaded (or found missing)
     Worthaeufigkeit offen;    // words of the files looked at before that
     long britische = 0;       // occurrences of British spellings in the files so far
@@ -91,8 +92,12 @@ extern Schreibung schreibung;
 // Counts the words of a file looked at; before the lists are loaded they
 // are kept until then.
 void schreibung_zaehlen(Worthaeufigkeit woerter);
-// Loads the two lists (empty names, or files missing: no British
-// spellings are known) and counts the words kept.
+// Names the two lists (empty names, or files missing: no British
+// spellings are known). They are loaded when a word is first looked up
+// there, and the words kept are counted then.
 void schreibung_laden(const std::string& britname, const std::string& amername);
+// Whether the document is of British spelling so far, the lists loaded
+// the first time.
+bool britische_schreibung();
 
 }  // namespace ww

@@ -39,7 +39,7 @@ bool standardliste_kennt(const char* w, std::int32_t& m1) {
     const bool ganz = erkennung.tiefe == 1;
     if (listensuche(listen.standard, w, &m1) == 0) return ganz || listensuche(listen.ganz, w, nullptr) != 0;
     return ganz && (listensuche(listen.ganz, w, nullptr) == 0 ||
-                    (schreibung.britisch_bekannt && listensuche(schreibung.britisch, w, nullptr) == 0));
+                    (britische_schreibung() && listensuche(schreibung.britisch, w, nullptr) == 0));
 }
 
 // One pass of the lookups over the word as it stands.
