@@ -563,7 +563,7 @@ std::optional<Dateikodierung> erklaerung_finden(std::string_view zeile, bool nur
     return ergebnis;
 }
 
-Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
+Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf, bool woerter_zaehlen) {
     Dateibefund befund;
     const long stelle = std::ftell(datei);
     if (stelle < 0) return befund;
@@ -581,7 +581,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf) {
     while ((n = std::fread(puffer, 1, sizeof puffer, datei)) > 0) {
         suche.weiter(std::string_view(puffer, n), false);
         befehle.weiter(std::string_view(puffer, n));
-        woerter.weiter(std::string_view(puffer, n));
+        if (woerter_zaehlen) woerter.weiter(std::string_view(puffer, n));
         for (std::size_t i = 0; i < n; ++i) {
             const auto c = static_cast<unsigned char>(puffer[i]);
             if (c < 0x80) {
@@ -640,7 +640,7 @@ Dateikodierung kodierung_bestimmen(const Dateibefund& befund, std::optional<Date
 }
 
 void kodierung_oeffnen(std::FILE* ein, bool hauptquelle) {
-    Dateibefund befund = ein ? datei_untersuchen(ein, kodierung.im_rumpf) : Dateibefund{};
+    Dateibefund befund = ein ? datei_untersuchen(ein, kodierung.im_rumpf, kodierung.woerter_zaehlen) : Dateibefund{};
     scanner.befehlsnamen.merge(befund.befehlsnamen);
     std::move(befund.definitionen.begin(), befund.definitionen.end(), std::back_inserter(scanner.definitionen));
     schreibung_zaehlen(std::move(befund.woerter));

@@ -59,6 +59,9 @@ struct Kodierung {
     std::optional<Dateikodierung> eigene_erklaerung;  // of the current file itself
     long dokumentbeginn = -1;  // where \begin{document} stands in the current file
     bool im_rumpf = false;     // the current file was included after \begin{document}
+    // The look at a file counts its words for the spelling of an English
+    // document; a run with the German lists has no use for them.
+    bool woerter_zaehlen = true;
     std::deque<Original> warteschlange;  // originals read and not yet written, in order
 
     // The originals of the placeholders in linein and lastline, and the
@@ -107,7 +110,7 @@ struct Dateibefund {
 // position. A file that cannot seek is not looked at. In a file included
 // after \begin{document} (im_rumpf), as after its own \begin{document},
 // only \inputencoding declares: a \usepackage line there is an example.
-Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf = false);
+Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf = false, bool woerter_zaehlen = true);
 bool ist_utf8_datei(std::FILE* datei);
 // Whether a text is valid UTF-8 and holds a character of more than one byte.
 bool gueltiges_utf8(std::string_view text);

@@ -163,6 +163,21 @@ void quelle_oeffnen(const std::string& argument) {
     if (!ausgabe_anlegen(dateien.Name_eingabe, dateien.Name_ausgabe, dateien.aus, "wb+")) fehler(3, dateien.Name_ausgabe);
 }
 
+// Whether the options will choose the English lists. The main file is
+// looked at before they are read (a count of leading lines copies lines in
+// the file's encoding), so its words are counted for the spelling of an
+// English document only when the options end with the English lists.
+bool englische_listen_verlangt(int argc, char** argv) {
+    bool englisch = optionen.englisch == an;
+    for (int i = 2; i < argc; ++i) {
+        if (argv[i][0] != '/') continue;
+        if (argv[i][1] == 'c') ++i;  // its file name is no option
+        else if (argv[i][1] == 'e') englisch = true;
+        else if (argv[i][1] == 'g') englisch = false;
+    }
+    return englisch;
+}
+
 }  // namespace
 
 bool quellnamen_bilden(const std::string& argument, std::string& eingabe, std::string& ausgabe) {
@@ -267,9 +282,11 @@ void listen_einrichten() {
     zeilen.linein.clear();
 
     quelle_oeffnen(erstes);
+    kodierung.woerter_zaehlen = englische_listen_verlangt(argc, argv);
     kodierung_oeffnen(dateien.ein, true);
     stdout_printf(texte::pruefe, dateien.Name_eingabe.c_str());
     argumente_lesen(argc, argv);
+    kodierung.woerter_zaehlen = optionen.englisch == an;
     // Batch mode asks nothing and reports a line per unknown word: on the
     // unbuffered standard output of the English build they are collected.
     if (!deutsche_fassung() && optionen.batchmode == an) stdout_sammeln();

@@ -88,6 +88,30 @@ TEST(Erkennung, BritishSpellingOfADocument) {
     }
 }
 
+// The main file is looked at before the options are read: its spelling
+// counts whenever the options end with the English lists, in either build
+// and whatever options stand before.
+TEST(Erkennung, BritishSpellingWheneverTheOptionsChooseEnglishLists) {
+    struct Fall { const char* name; std::string programm; std::vector<std::string> argumente; };
+    const Fall faelle[] = {
+        {"German build with /e", e2e::deutsch, {"text", "/e", "/c", "neu.txt"}},
+        {"English build, /g taken back by /e", e2e::englisch, {"text", "/g", "/e", "/c", "neu.txt"}},
+        {"after a check file and a count of lines", e2e::deutsch, {"text", "/c", "neu.txt", "0", "/e"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        e2e::Arbeitsplatz p;
+        auto listen = e2e::minimal_listen(true, "and\ncenter\ncolor\nof\nred\nthe\n");
+        listen["wortweng.bri"] = "centre\ncolour\n";
+        listen["wortweng.ame"] = "center\ncolor\n";
+        p.schreibe_listen(listen);
+        p.schreibe("text.tex", "the colour of the centre, the color\n");
+        const auto r = p.starte(f.programm, f.argumente);
+        EXPECT_EQ(r.code, 0) << r.fehler;
+        EXPECT_EQ(p.lies("neu.txt"), "");
+    }
+}
+
 TEST(Erkennung, BatchModeReportsEachUnknownWordWithItsLine) {
     struct Fall { bool englisch; const char* quelle; const char* bericht; };
     const Fall faelle[] = {
