@@ -168,9 +168,12 @@ def main():
     os.mkdir(listenordner)
     # copy2 keeps the modification times: a list's compiled form records its
     # list's, and is only taken while they agree.
+    # Every data file beside the programs (lists, whole-word and spelling
+    # lists, tables, compiled forms), so the runs read what a user's run reads.
     for name in os.listdir(bindir):
-        if os.path.splitext(name)[1] in (".lst", ".erg", ".end", ".vor", ".key", ".dat", ".abbild"):
-            shutil.copy2(os.path.join(bindir, name), listenordner)
+        pfad = os.path.join(bindir, name)
+        if name.startswith("wortw") and "." in name and os.path.isfile(pfad) and not os.access(pfad, os.X_OK):
+            shutil.copy2(pfad, listenordner)
     env = {**os.environ, "SPELLPATH": listenordner, "LC_ALL": "C"}
     messer = Messer(messlauf, arbeit, env)
     dokumente = [
