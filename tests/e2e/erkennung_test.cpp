@@ -59,8 +59,14 @@ TEST(Erkennung, SupplementListEntriesArePlainWords) {
 // A document that writes more British spellings than American ones gets the
 // British spellings as well; the American ones stay known. Without the
 // lists of the spellings (a list directory that has none) nothing changes.
+// The main file is looked at before the options are read: its spelling
+// counts whenever the options end with the English lists, in either build.
 TEST(Erkennung, BritishSpellingOfADocument) {
-    struct Fall { const char* name; std::string quelle; const char* gemeldet; bool listen = true; };
+    struct Fall {
+        const char* name; std::string quelle; const char* gemeldet; bool listen = true;
+        std::string programm = e2e::englisch;
+        std::vector<std::string> argumente = {"text", "/e", "/c", "neu.txt"};
+    };
     const Fall faelle[] = {
         {"British", "the colour of the centre, the color\n", ""},
         {"as many of each", "the colour of the color\n", "colour\n"},
@@ -71,6 +77,11 @@ TEST(Erkennung, BritishSpellingOfADocument) {
          "\\color{red}\\color{red}\\begin{center}\\end{center} the colour\n", ""},
         {"whole words only: no compound, no ending", "the colour, colourcenter, colours\n", "colourcenter\ncolours\n"},
         {"no lists of the spellings", "the colour of the centre\n", "colour\ncentre\n", false},
+        {"German build with /e", "the colour of the centre, the color\n", "", true, e2e::deutsch},
+        {"English build, /g taken back by /e", "the colour of the centre, the color\n", "", true, e2e::englisch,
+         {"text", "/g", "/e", "/c", "neu.txt"}},
+        {"after a check file and a count of lines", "the colour of the centre, the color\n", "", true, e2e::deutsch,
+         {"text", "/c", "neu.txt", "0", "/e"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -82,33 +93,9 @@ TEST(Erkennung, BritishSpellingOfADocument) {
         }
         p.schreibe_listen(listen);
         p.schreibe("text.tex", f.quelle);
-        const auto r = p.starte(e2e::englisch, {"text", "/e", "/c", "neu.txt"});
-        EXPECT_EQ(r.code, 0) << r.fehler;
-        EXPECT_EQ(p.lies("neu.txt"), f.gemeldet);
-    }
-}
-
-// The main file is looked at before the options are read: its spelling
-// counts whenever the options end with the English lists, in either build
-// and whatever options stand before.
-TEST(Erkennung, BritishSpellingWheneverTheOptionsChooseEnglishLists) {
-    struct Fall { const char* name; std::string programm; std::vector<std::string> argumente; };
-    const Fall faelle[] = {
-        {"German build with /e", e2e::deutsch, {"text", "/e", "/c", "neu.txt"}},
-        {"English build, /g taken back by /e", e2e::englisch, {"text", "/g", "/e", "/c", "neu.txt"}},
-        {"after a check file and a count of lines", e2e::deutsch, {"text", "/c", "neu.txt", "0", "/e"}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        e2e::Arbeitsplatz p;
-        auto listen = e2e::minimal_listen(true, "and\ncenter\ncolor\nof\nred\nthe\n");
-        listen["wortweng.bri"] = "centre\ncolour\n";
-        listen["wortweng.ame"] = "center\ncolor\n";
-        p.schreibe_listen(listen);
-        p.schreibe("text.tex", "the colour of the centre, the color\n");
         const auto r = p.starte(f.programm, f.argumente);
         EXPECT_EQ(r.code, 0) << r.fehler;
-        EXPECT_EQ(p.lies("neu.txt"), "");
+        EXPECT_EQ(p.lies("neu.txt"), f.gemeldet);
     }
 }
 
