@@ -66,6 +66,16 @@ def korpus_finden():
     return os.path.abspath(kandidaten[0])
 
 
+def datendateien(ordner):
+    """The names of the data files in a list folder (lists, whole-word and
+    spelling lists, tiers, tables, compiled forms; not the programs), so a
+    run on a copy reads what a user's run reads."""
+    for name in sorted(os.listdir(ordner)):
+        pfad = os.path.join(ordner, name)
+        if name.startswith("wortw") and "." in name and os.path.isfile(pfad) and not os.access(pfad, os.X_OK):
+            yield name
+
+
 def dokument_bauen(quellordner, ziel, zielgroesse=ZIELGROESSE):
     """Joins the .tex files of a folder and repeats them to the target size."""
     teile = []
@@ -168,12 +178,8 @@ def main():
     os.mkdir(listenordner)
     # copy2 keeps the modification times: a list's compiled form records its
     # list's, and is only taken while they agree.
-    # Every data file beside the programs (lists, whole-word and spelling
-    # lists, tables, compiled forms), so the runs read what a user's run reads.
-    for name in os.listdir(bindir):
-        pfad = os.path.join(bindir, name)
-        if name.startswith("wortw") and "." in name and os.path.isfile(pfad) and not os.access(pfad, os.X_OK):
-            shutil.copy2(pfad, listenordner)
+    for name in datendateien(bindir):
+        shutil.copy2(os.path.join(bindir, name), listenordner)
     env = {**os.environ, "SPELLPATH": listenordner, "LC_ALL": "C"}
     messer = Messer(messlauf, arbeit, env)
     dokumente = [

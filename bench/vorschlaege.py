@@ -39,7 +39,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from compare import korpus_finden, pakete_installieren  # noqa: E402
+from compare import datendateien, korpus_finden, pakete_installieren  # noqa: E402
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 
@@ -136,8 +136,8 @@ def wortwart_fragen(build, listenordner, sprache, typos, optionen=()):
     with tempfile.TemporaryDirectory() as arbeit:
         listen = os.path.join(arbeit, "listen")
         os.mkdir(listen)
-        for name in os.listdir(listenordner):
-            if name.startswith("wortw") and "." in name and not name.endswith(".erg"):
+        for name in datendateien(listenordner):
+            if not name.endswith(".erg"):
                 os.symlink(os.path.join(listenordner, name), os.path.join(listen, name))
         with open(os.path.join(arbeit, "probe.tex"), "wb") as f:
             f.write("".join(t + "\n" for t in typos).encode("cp850"))
