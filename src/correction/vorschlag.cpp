@@ -132,12 +132,11 @@ std::vector<Vorschlag> beste_zuerst(std::string_view wort, const std::vector<Vor
         const auto dort = std::find_if(umgebung.begin(), umgebung.end(), [&](const Vorschlag& v) { return v.wort == form; });
         vorschlaege.push_back({std::move(form), dort == umgebung.end() ? Herkunft::suche : dort->herkunft});
     }
-    const bool gross = !wort.empty() && !neuislow(static_cast<unsigned char>(wort[0])) &&
-                       neuisalpha(static_cast<unsigned char>(wort[0]));
+    const bool gross_geschrieben = !wort.empty() && gross(static_cast<unsigned char>(wort[0]));
     for (const Vorschlag& v : umgebung) {
         if (vorschlaege.size() >= static_cast<std::size_t>(maxvorschlaege)) break;
         std::string form = v.wort;
-        if (gross && !form.empty() && neuislow(static_cast<unsigned char>(form[0])))
+        if (gross_geschrieben && !form.empty() && neuislow(static_cast<unsigned char>(form[0])))
             form[0] = static_cast<char>(neutoup(static_cast<unsigned char>(form[0])));
         if (form == wort ||
             std::any_of(vorschlaege.begin(), vorschlaege.end(), [&](const Vorschlag& w) { return w.wort == form; }))

@@ -96,12 +96,6 @@ bool ist_umschreibung(unsigned char c, unsigned char erstes, unsigned char zweit
     return g != 0 && erstes == g && zweites == umlaut_zweites(c);
 }
 
-std::string klein(std::string_view wort) {
-    std::string k(wort);
-    for (char& c : k) c = static_cast<char>(neutolow(static_cast<unsigned char>(c)));
-    return k;
-}
-
 // Every letter of one word that the other lacks takes an edit of its own
 // (a swap moves letters but adds and removes none), so two words more
 // than d edits apart mostly fail this test, and words within d never do.
@@ -336,7 +330,9 @@ void index_auffrischen() {
 // A compound is split only where asked, as the scanner would split it.
 bool bekannt(std::string_view form, bool zerlegen = false) {
     if (form.empty() || form.size() >= wortbreite) return false;
-    const Scannerzustand wort_vorher = scanner;
+    // Recognition reads nothing of the scanner but its word.
+    char wort_vorher[wortbreite];
+    std::memcpy(wort_vorher, scanner.wort, sizeof wort_vorher);
     const Erkennungszustand vorher = erkennung;
     std::memcpy(scanner.wort, form.data(), form.size());
     scanner.wort[form.size()] = '\0';
@@ -344,12 +340,10 @@ bool bekannt(std::string_view form, bool zerlegen = false) {
     for (auto& zeile : erkennung.Gefunden) zeile[0] = '\0';
     erkennung.Rest[0] = '\0';
     const bool ja = such(scanner.wort) == 0;
-    scanner = wort_vorher;
+    std::memcpy(scanner.wort, wort_vorher, sizeof wort_vorher);
     erkennung = vorher;
     return ja;
 }
-
-bool gross(unsigned char c) { return neuisalpha(c) && !neuislow(c); }
 
 struct Kandidat {
     std::string form;
@@ -376,7 +370,7 @@ class Suche {
 public:
     explicit Suche(std::string_view wort)
         : wort_(wort),
-          klein_(klein(wort)),
+          klein_(klein_850(wort)),
           zeichen_(zeichen(klein_)),
           d_(klein_.size() <= 4 ? 1 : 2),
           grenze_(d_ * (schritt + gewicht_voll)),
@@ -437,7 +431,7 @@ public:
     // and a few of these proposals are enough beside the whole words.
     void zusammensetzung_suchen(std::string_view letzter_teil) {
         const std::size_t n = wort_.size(), k = letzter_teil.size();
-        if (k < 4 || k + 4 > n || klein(wort_.substr(n - k)) != klein(letzter_teil)) return;
+        if (k < 4 || k + 4 > n || klein_850(wort_.substr(n - k)) != klein_850(letzter_teil)) return;
         Suche kopf(std::string_view(wort_).substr(0, n - k));
         kopf.listen_durchsuchen();
         kopf.ordnen();

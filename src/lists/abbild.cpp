@@ -108,8 +108,9 @@ public:
 private:
     static constexpr std::size_t spuren = 8;
     static constexpr std::uint64_t faktor = 0x9E3779B97F4A7C15u;
-    // Eight 64-bit lanes added as one vector (a compiler extension of GCC
-    // and clang; without vector registers it becomes eight additions).
+    // The eight 64-bit lanes' storage between pieces; they are added as four
+    // pairs (vector types are a compiler extension of GCC and clang; without
+    // vector registers they become plain additions).
     typedef std::uint64_t Spuren __attribute__((vector_size(8 * spuren)));
     typedef std::uint64_t Paar __attribute__((vector_size(16)));
     static_assert(sizeof(Spuren) == 4 * sizeof(Paar));

@@ -183,6 +183,14 @@ void ergliste_laden(const std::string& verzeichnis) {
     beenden(2);
 }
 
+bool liste_laden_wenn_da(const std::string& name, Wortliste& liste) {
+    liste.datei = std::fopen(name.c_str(), "rb");
+    if (!liste.datei) return false;
+    leseposspecial(name, liste.datei, liste);
+    schliessen(liste.datei);
+    return true;
+}
+
 void leseposspecial(const std::string& name, std::FILE* datei, Wortliste& liste) {
     if (name.empty()) return;
     if (abbild_laden(name, datei, liste)) return;
@@ -243,11 +251,7 @@ void einlesen(const std::string& verzeichnis) {
     schliessen(listen.standard.datei);
 
     // The whole-word list may be missing: then no word is known that way.
-    listen.ganz.datei = std::fopen(dateien.ganzname.c_str(), "rb");
-    if (listen.ganz.datei) {
-        leseposspecial(dateien.ganzname, listen.ganz.datei, listen.ganz);
-        schliessen(listen.ganz.datei);
-    }
+    liste_laden_wenn_da(dateien.ganzname, listen.ganz);
     schreibung_laden(dateien.britname, dateien.amername);
 
     // A pipe session keeps no log: its answers go to the client.

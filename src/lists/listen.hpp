@@ -237,6 +237,9 @@ void liste_indizieren(Wortliste& liste);
 // The list's compiled form is taken instead of the text when it belongs to
 // the file (abbild_laden).
 void leseposspecial(const std::string& name, std::FILE* datei, Wortliste& liste);
+// Loads a list that may be missing: false, and the list untouched, when the
+// file does not open.
+bool liste_laden_wenn_da(const std::string& name, Wortliste& liste);
 
 // The compiled form of a list: its text buffer, offset table and
 // first-letter index as they are in memory, in a file beside the list, so

@@ -117,12 +117,6 @@ void gelistete_entfernen(std::vector<std::string>& woerter, const std::vector<st
 
 namespace {
 
-std::string klein_850(std::string_view wort) {
-    std::string k(wort);
-    for (char& c : k) c = static_cast<char>(neutolow(static_cast<unsigned char>(c)));
-    return k;
-}
-
 // A set of strings kept as 64-bit fingerprints: the slips of a whole word
 // list take millions of strings, their fingerprints a sorted vector.
 class Fingerabdruecke {

@@ -1,8 +1,6 @@
 // Counting British against American spellings of a document.
 #include "lists/schreibung.hpp"
 
-#include <cstdio>
-
 namespace ww {
 
 Schreibung schreibung;
@@ -28,17 +26,6 @@ void zaehlen(const Worthaeufigkeit& woerter) {
     if (s.britisch.anzahl == 0) return;
     s.britische += vorkommen(s.britisch, woerter);
     s.amerikanische += vorkommen(s.amerikanisch, woerter);
-    s.britisch_bekannt = s.britische > s.amerikanische;
-}
-
-bool liste_laden(const std::string& name, Wortliste& liste) {
-    if (name.empty()) return false;
-    liste.datei = std::fopen(name.c_str(), "rb");
-    if (!liste.datei) return false;
-    leseposspecial(name, liste.datei, liste);
-    std::fclose(liste.datei);
-    liste.datei = nullptr;
-    return true;
 }
 
 }  // namespace
@@ -63,16 +50,16 @@ void schreibung_laden(const std::string& britname, const std::string& amername) 
 
 bool britische_schreibung() {
     auto& s = schreibung;
-    if (s.geladen) return s.britisch_bekannt;
+    if (s.geladen) return s.britische > s.amerikanische;
     // Both or neither: British spellings alone would be known everywhere.
-    if (!liste_laden(s.britname, s.britisch) || !liste_laden(s.amername, s.amerikanisch)) {
+    if (!liste_laden_wenn_da(s.britname, s.britisch) || !liste_laden_wenn_da(s.amername, s.amerikanisch)) {
         s.britisch = einfache_wortliste();
         s.amerikanisch = einfache_wortliste();
     }
     s.geladen = true;
     zaehlen(s.offen);
     s.offen = {};
-    return s.britisch_bekannt;
+    return s.britische > s.amerikanische;
 }
 
 }  // namespace ww

@@ -83,7 +83,6 @@ struct Schreibung {
     Worthaeufigkeit offen;    // words of the files looked at before that
     long britische = 0;       // occurrences of British spellings in the files so far
     long amerikanische = 0;   // ... of American spellings
-    bool britisch_bekannt = false;  // more British than American: the British spellings are known
     void reset() { *this = Schreibung{}; }
 };
 

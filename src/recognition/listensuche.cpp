@@ -219,13 +219,9 @@ int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte) {
     }
     // A list of a few entries (a new supplement or user list) is searched
     // at once: its few probes cost less than finding the word in the memory.
-    if (liste.anzahl <= kleine_liste) {
-        const int r = binaer_suchen<true>(liste, wort, mid);
-        if (mitte) *mitte = mid;
-        return r;
-    }
+    // A word too long for the memory is searched at once too.
     const std::size_t n = std::strlen(wort);
-    if (n > laengstes_gemerktes) {
+    if (liste.anzahl <= kleine_liste || n > laengstes_gemerktes) {
         const int r = binaer_suchen<true>(liste, wort, mid);
         if (mitte) *mitte = mid;
         return r;

@@ -1,6 +1,9 @@
 // The extended alphabet of code page 850 and its case mapping.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace ww {
 
 // The 85 letters: a-z, A-Z and 33 letters of code page 850.
@@ -23,6 +26,14 @@ inline int neuisalpha(unsigned char c) { return buchstabentabellen.buchstabe[c] 
 inline int neuislow(unsigned char c) { return buchstabentabellen.klein[c] ? -1 : 0; }
 inline unsigned char neutolow(unsigned char c) { return buchstabentabellen.nach_klein[c]; }
 inline unsigned char neutoup(unsigned char c) { return buchstabentabellen.nach_gross[c]; }
+inline bool gross(unsigned char c) { return neuisalpha(c) && !neuislow(c); }
+
+// The word with every letter of the alphabet lowered.
+inline std::string klein_850(std::string_view wort) {
+    std::string k(wort);
+    for (char& c : k) c = static_cast<char>(neutolow(static_cast<unsigned char>(c)));
+    return k;
+}
 
 // Command names, keyword boundaries and declarations know only the 52
 // ASCII letters; every byte from 0x80 up is a non-letter there.
