@@ -15,34 +15,8 @@
 
 namespace {
 
-bool datei_lesen(const std::string& name, std::string& inhalt) {
-    std::FILE* f = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
-    if (f == nullptr) return false;
-    char puffer[65536];
-    std::size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) inhalt.append(puffer, n);
-    const bool gut = std::ferror(f) == 0;
-    if (f != stdin) std::fclose(f);
-    return gut;
-}
-
 bool alles_schreiben(std::FILE* f, const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0;
-}
-
-// Writes the list beside its target and renames it into place, so a list
-// that could not be written whole never replaces a good one.
-bool liste_ablegen(const std::string& ziel, const std::string& text) {
-    const std::string neu = ziel + ".neu";
-    std::FILE* f = std::fopen(neu.c_str(), "wb");
-    if (f == nullptr) return false;
-    const bool geschrieben = alles_schreiben(f, text);
-    const bool geschlossen = std::fclose(f) == 0;
-    if (!geschrieben || !geschlossen || !ww::umbenennen(neu, ziel)) {
-        ww::entfernen(neu);
-        return false;
-    }
-    return true;
 }
 
 // Writes the compiled form beside a list file as it stands now.
@@ -57,7 +31,7 @@ bool abbild_ablegen(const std::string& liste, const std::string& text) {
 int abbilder_schreiben(const std::vector<std::string>& listen) {
     for (const auto& name : listen) {
         std::string text;
-        if (name == "-" || !datei_lesen(name, text)) {
+        if (name == "-" || !ww::datei_lesen(name, text)) {
             ww::stderr_printf(ww::texte::liste_nicht_lesbar, name.c_str());
             return 2;
         }
@@ -73,7 +47,7 @@ int abbilder_schreiben(const std::vector<std::string>& listen) {
 // it cannot be read.
 bool woerter_lesen(const std::string& name, bool cp850, std::vector<std::string>& woerter) {
     std::string inhalt;
-    if (!datei_lesen(name, inhalt)) {
+    if (!ww::datei_lesen(name, inhalt)) {
         ww::stderr_printf(ww::texte::liste_nicht_lesbar, name.c_str());
         return false;
     }
@@ -85,7 +59,7 @@ bool woerter_lesen(const std::string& name, bool cp850, std::vector<std::string>
 // The lines of a table file in code page 850, without their line ends.
 bool zeilen_lesen(const std::string& name, std::vector<std::string>& zeilen) {
     std::string inhalt;
-    if (!datei_lesen(name, inhalt)) {
+    if (!ww::datei_lesen(name, inhalt)) {
         ww::stderr_printf(ww::texte::liste_nicht_lesbar, name.c_str());
         return false;
     }
@@ -184,7 +158,7 @@ int main(int argc, char** argv) {
     ww::Baustatistik statistik;
     for (const auto& name : eingaben) {
         std::string inhalt;
-        if (!datei_lesen(name, inhalt)) {
+        if (!ww::datei_lesen(name, inhalt)) {
             ww::stderr_printf(ww::texte::liste_nicht_lesbar, name.c_str());
             return 2;
         }
@@ -221,7 +195,7 @@ int main(int argc, char** argv) {
     }
 
     const std::string text = ww::listentext(woerter);
-    const bool gut = ziel.empty() ? alles_schreiben(stdout, text) : liste_ablegen(ziel, text);
+    const bool gut = ziel.empty() ? alles_schreiben(stdout, text) : ww::datei_ablegen(ziel, text);
     if (!gut) {
         ww::stderr_printf(ww::texte::liste_nicht_schreibbar, ziel.empty() ? "-" : ziel.c_str());
         return 2;

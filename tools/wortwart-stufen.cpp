@@ -32,17 +32,6 @@ namespace {
 
 constexpr long grenzen[] = {300, 30, 3, 1};
 
-bool datei_lesen(const std::string& name, std::string& inhalt) {
-    std::FILE* f = std::fopen(name.c_str(), "rb");
-    if (f == nullptr) return false;
-    char puffer[65536];
-    std::size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) inhalt.append(puffer, n);
-    const bool gut = std::ferror(f) == 0;
-    std::fclose(f);
-    return gut;
-}
-
 // The number of bytes an escape of a manual page takes from its backslash
 // on: \fB, \f[B], \(em, \[em], \*(xx and any other backslash with the
 // character after it.
@@ -118,7 +107,7 @@ int main(int argc, char** argv) {
     while (a + 1 < argc && (std::string_view(argv[a]) == "-w" || std::string_view(argv[a]) == "-t")) {
         const bool w = std::string_view(argv[a]) == "-w";
         std::string inhalt;
-        if (!datei_lesen(argv[a + 1], inhalt)) {
+        if (!ww::datei_lesen(argv[a + 1], inhalt)) {
             std::fprintf(stderr, "wortwart-stufen: cannot read %s\n", argv[a + 1]);
             return 2;
         }
@@ -144,7 +133,7 @@ int main(int argc, char** argv) {
     std::unordered_map<std::string, long> anzahl;
     for (; a < argc; ++a) {
         std::string inhalt;
-        if (!datei_lesen(argv[a], inhalt)) {
+        if (!ww::datei_lesen(argv[a], inhalt)) {
             std::fprintf(stderr, "wortwart-stufen: cannot read %s\n", argv[a]);
             return 2;
         }
@@ -178,14 +167,7 @@ int main(int argc, char** argv) {
         }
         text += "\n";
     }
-    const std::string neu = ziel + ".neu";
-    // Written beside the target and renamed into place, so a file that
-    // could not be written whole never replaces a good one.
-    std::FILE* f = std::fopen(neu.c_str(), "wb");
-    bool gut = f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (f != nullptr && std::fclose(f) != 0) gut = false;
-    if (!gut || !ww::umbenennen(neu, ziel)) {
-        ww::entfernen(neu);
+    if (!ww::datei_ablegen(ziel, text)) {
         std::fprintf(stderr, "wortwart-stufen: cannot write %s\n", ziel.c_str());
         return 2;
     }

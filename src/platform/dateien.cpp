@@ -14,6 +14,30 @@
 
 namespace ww {
 
+bool datei_lesen(const std::string& name, std::string& inhalt) {
+    std::FILE* f = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
+    if (f == nullptr) return false;
+    char puffer[65536];
+    std::size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) inhalt.append(puffer, n);
+    const bool gut = std::ferror(f) == 0;
+    if (f != stdin) std::fclose(f);
+    return gut;
+}
+
+bool datei_ablegen(const std::string& ziel, const std::string& text) {
+    const std::string neu = ziel + ".neu";
+    std::FILE* f = std::fopen(neu.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool geschrieben = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0;
+    const bool geschlossen = std::fclose(f) == 0;
+    if (!geschrieben || !geschlossen || !umbenennen(neu, ziel)) {
+        entfernen(neu);
+        return false;
+    }
+    return true;
+}
+
 bool umbenennen(const std::string& von, const std::string& nach) {
     return std::rename(von.c_str(), nach.c_str()) == 0;
 }

@@ -10,6 +10,13 @@ namespace ww {
 inline constexpr char trenner = '/';
 
 bool umbenennen(const std::string& von, const std::string& nach);
+// Reads a whole file ("-": standard input); false when it does not open or
+// a read fails.
+bool datei_lesen(const std::string& name, std::string& inhalt);
+// Writes the text beside the target (its name and ".neu") and renames it
+// into place, so a file that could not be written whole never replaces a
+// good one.
+bool datei_ablegen(const std::string& ziel, const std::string& text);
 bool entfernen(const std::string& name);
 bool existiert(const std::string& name);
 // True when the name leads to a regular file (a link to one counts). A
