@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -624,7 +623,7 @@ Dateibefund datei_untersuchen(std::FILE* datei, bool im_rumpf, bool woerter_zaeh
     return befund;
 }
 
-bool ist_utf8_datei(std::FILE* datei) { return datei_untersuchen(datei).utf8; }
+bool ist_utf8_datei(std::FILE* datei) { return datei_untersuchen(datei, false, false).utf8; }
 
 Dateikodierung kodierung_bestimmen(const Dateibefund& befund, std::optional<Dateikodierung> umgebung) {
     if (!befund.gelesen) return Dateikodierung::cp850;

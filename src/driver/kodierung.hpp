@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "driver/lauf.hpp"
+#include "scanner/alphabet.hpp"
 #include "scanner/scanner.hpp"
 
 namespace ww {
@@ -24,7 +25,7 @@ bool ist_trenner(char c) {
 
 bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
 
-bool ist_alnum(char c) { return ist_ziffer(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool ist_alnum(char c) { return ist_ziffer(c) || ascii_buchstabe(static_cast<unsigned char>(c)); }
 
 // Bytes that join the parts of labels, file names and identifiers:
 // sec:intro, file_name, name.tex, dir/file.
