@@ -208,9 +208,15 @@ constexpr std::uint32_t offsetmaske = (std::uint32_t{1} << offsetbits) - 1;
 constexpr std::size_t antwortbytes = sizeof(std::int16_t) + sizeof(std::int32_t);
 std::uint32_t marke(std::uint32_t h) { return h >> offsetbits; }
 
-const char* eintrag_von(const Suchgedaechtnis& g, std::uint32_t platz) {
-    return g.woerter.data() + ((platz & offsetmaske) - 1);
-}
+// Every offset fits a place: the memory holds at most three quarters of
+// its largest table's places, and a block at least this many records of
+// the longest word.
+constexpr std::size_t laengster_satz = 1 + laengstes_gemerktes + antwortbytes;
+constexpr std::size_t saetze_je_block = Suchgedaechtnis::blockgroesse / laengster_satz;
+static_assert(saetze_je_block >= 1);
+static_assert((3 * gedaechtnis_groesste / 4 / saetze_je_block + 1) * Suchgedaechtnis::blockgroesse < offsetmaske);
+
+const char* eintrag_von(const Suchgedaechtnis& g, std::uint32_t platz) { return g.eintrag((platz & offsetmaske) - 1); }
 
 // The place holding the word, or the free place where it belongs.
 std::uint32_t& platz_finden(Suchgedaechtnis& g, std::uint32_t h, const char* wort, std::size_t n) {
@@ -225,9 +231,11 @@ std::uint32_t& platz_finden(Suchgedaechtnis& g, std::uint32_t h, const char* wor
     }
 }
 
+// Empties the memory; it keeps its first block to fill again.
 void vergessen(Suchgedaechtnis& g) {
     std::fill(g.plaetze.begin(), g.plaetze.end(), 0);
-    g.woerter.clear();
+    if (g.bloecke.size() > 1) g.bloecke.resize(1);
+    g.ende = 0;
     g.belegt = 0;
 }
 
@@ -267,21 +275,25 @@ bool merken(Suchgedaechtnis& g, std::uint32_t h, const char* wort, std::size_t n
     const auto kurz = static_cast<std::int16_t>(ergebnis);
     if (kurz != ergebnis) return false;
     if (!platz_schaffen(g)) return false;
-    // An offset beyond 24 bits cannot be kept in a place: the memory starts afresh.
-    if (g.woerter.size() + 1 + n + antwortbytes >= offsetmaske) vergessen(g);
-    std::uint32_t& p = platz_finden(g, h, wort, n);
-    const std::size_t ab = g.woerter.size();
+    const std::size_t groesse = 1 + n + antwortbytes;
+    // A record that does not fit the rest of its block begins the next one.
+    std::size_t ab = g.ende;
+    if (ab % Suchgedaechtnis::blockgroesse + groesse > Suchgedaechtnis::blockgroesse)
+        ab += Suchgedaechtnis::blockgroesse - ab % Suchgedaechtnis::blockgroesse;
     try {
-        char antwort[antwortbytes];
-        std::memcpy(antwort, &kurz, sizeof kurz);
-        std::memcpy(antwort + sizeof kurz, &mitte, sizeof mitte);
-        g.woerter.push_back(static_cast<char>(n));
-        g.woerter.insert(g.woerter.end(), wort, wort + n);
-        g.woerter.insert(g.woerter.end(), antwort, antwort + antwortbytes);
+        while (g.bloecke.size() <= ab / Suchgedaechtnis::blockgroesse)
+            g.bloecke.push_back(std::make_unique_for_overwrite<char[]>(Suchgedaechtnis::blockgroesse));
     } catch (const std::bad_alloc&) {
         g = Suchgedaechtnis{};
         return false;
     }
+    char* satz = g.bloecke[ab / Suchgedaechtnis::blockgroesse].get() + ab % Suchgedaechtnis::blockgroesse;
+    satz[0] = static_cast<char>(n);
+    std::memcpy(satz + 1, wort, n);
+    std::memcpy(satz + 1 + n, &kurz, sizeof kurz);
+    std::memcpy(satz + 1 + n + sizeof kurz, &mitte, sizeof mitte);
+    g.ende = ab + groesse;
+    std::uint32_t& p = platz_finden(g, h, wort, n);
     p = (marke(h) << offsetbits) | static_cast<std::uint32_t>(ab + 1);
     ++g.belegt;
     return true;
