@@ -67,17 +67,15 @@ std::vector<std::string> suchwoerter(const ww::Wortliste& l) {
 
 // Searches of a mapped list through samples made of the given bytes: a
 // search must end inside the list whatever they hold.
-void fremde_stichproben(const ww::Wortliste& l, const std::string& bytes) {
-    if (l.stichproben().empty()) return;
-    std::vector<std::uint64_t> proben(l.stichproben().size());
+void fremde_stichproben(ww::Wortliste fremd, const std::string& bytes) {
+    if (fremd.stichproben().empty()) return;
+    std::vector<std::uint64_t> proben(fremd.stichproben().size());
     for (std::size_t j = 0; j < proben.size() && !bytes.empty(); ++j)
         for (std::size_t b = 0; b < 8; ++b)
             proben[j] = proben[j] << 8 | static_cast<unsigned char>(bytes[(8 * j + b) % bytes.size()]);
-    ww::Wortliste fremd = l;
-    fremd.gedaechtnis = ww::Suchgedaechtnis{};
     fremd.abbild_stichproben = proben;
-    const std::int32_t letzter = std::max(l.anzahl - 1, 0);
-    for (const auto& w : suchwoerter(l)) {
+    const std::int32_t letzter = std::max(fremd.anzahl - 1, 0);
+    for (const auto& w : suchwoerter(fremd)) {
         std::int32_t mitte = -1;
         ww::listensuche(fremd, w.c_str(), &mitte);
         fuzz::pruefen(mitte >= 0 && mitte <= letzter, "a search through other samples ended outside the list");
@@ -193,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         fuzz::pruefen(abgebildet.abbild != nullptr, "the compiled form of the list as it stands was not taken");
         gleich(abgebildet, gelesen);
         pruefen(abgebildet);
-        fremde_stichproben(abgebildet, hinten);
+        fremde_stichproben(laden(), hinten);
 
         if (wahl == 1) {
             // The proposal index is made from the list before it is bent.

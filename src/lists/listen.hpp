@@ -46,6 +46,17 @@ struct Suchgedaechtnis {
     std::size_t ende = 0;  // offset after the last record: its block times blockgroesse, plus its place in it
     std::size_t belegt = 0;
     const char* eintrag(std::size_t offset) const { return bloecke[offset / blockgroesse].get() + offset % blockgroesse; }
+
+    // A copy of a list starts with an empty memory: it fills again with
+    // the words searched in the copy (the blocks are owned once).
+    Suchgedaechtnis() = default;
+    Suchgedaechtnis(const Suchgedaechtnis&) {}
+    Suchgedaechtnis& operator=(const Suchgedaechtnis& anderes) {
+        if (this != &anderes) *this = Suchgedaechtnis{};
+        return *this;
+    }
+    Suchgedaechtnis(Suchgedaechtnis&&) = default;
+    Suchgedaechtnis& operator=(Suchgedaechtnis&&) = default;
 };
 
 // One loaded word list. The text buffer holds every byte of the file with

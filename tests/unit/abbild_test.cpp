@@ -215,7 +215,7 @@ TEST_F(Abbild, SearchesThroughTheSamplesEndLikeTheBinarySearch) {
         const ww::Wortliste mit = laden("liste.lst");
         ASSERT_NE(mit.abbild, nullptr);
         ASSERT_FALSE(mit.stichproben().empty());
-        ww::Wortliste ohne = mit;
+        ww::Wortliste ohne = laden("liste.lst");
         ohne.abbild_stichproben = {};
         fs::remove("liste.lst.abbild");
         const ww::Wortliste gelesen = laden("liste.lst");
