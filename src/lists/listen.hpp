@@ -28,16 +28,24 @@ using Namensmenge = std::unordered_set<std::string, Namensstreuung, std::equal_t
 // Results of earlier searches in one list, so that a word looked up again
 // costs one hash probe instead of a binary search. Only the recognition
 // fills it (src/recognition/listensuche.cpp); indexing the list empties it.
+// A place is four bytes, so the table of the English list's memory at a
+// large document's 16384 places takes 64 KiB: the word and the answer
+// live in its record, read anyway to tell the word from another one of
+// the same hash.
 struct Suchgedaechtnis {
-    struct Platz {
-        std::uint32_t streuwert = 0;
-        std::uint32_t wort = 0;  // 1 + offset of the word in woerter; 0: free
-        std::int32_t ergebnis = 0;
-        std::int32_t mitte = 0;
-    };
-    std::vector<Platz> plaetze;  // open addressing, a power of two in size
-    std::vector<char> woerter;   // each word: its length in one byte, then its bytes
+    // Each place: 1 + the offset of a word's record in the low
+    // 24 bits (0: free), eight more bits of the word's hash above them.
+    std::vector<std::uint32_t> plaetze;  // open addressing, a power of two in size
+    // Each record: the word's length in one byte, its bytes, the search's
+    // result in two bytes and its final midpoint in four. The records fill
+    // blocks that never move and never grow: a growing buffer would copy
+    // itself, holding the old and the new at once, in the middle of a run.
+    // A record never spans two blocks.
+    static constexpr std::size_t blockgroesse = std::size_t{1} << 14;
+    std::vector<std::unique_ptr<char[]>> bloecke;
+    std::size_t ende = 0;  // offset after the last record: its block times blockgroesse, plus its place in it
     std::size_t belegt = 0;
+    const char* eintrag(std::size_t offset) const { return bloecke[offset / blockgroesse].get() + offset % blockgroesse; }
 };
 
 // One loaded word list. The text buffer holds every byte of the file with

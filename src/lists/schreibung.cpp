@@ -21,11 +21,21 @@ long vorkommen(const Wortliste& liste, const Worthaeufigkeit& woerter) {
     return n;
 }
 
+// A count reads every entry of both lists, and a run looks up words only
+// in the British one, and only in a document of British spelling: the
+// pages of a mapped list are given back after each count, so a run holds
+// no more of them than its lookups read again.
+void abgeben(const Wortliste& liste) {
+    if (liste.abbild) liste.abbild->freigeben(0, liste.abbild->groesse());
+}
+
 void zaehlen(const Worthaeufigkeit& woerter) {
     auto& s = schreibung;
     if (s.britisch.anzahl == 0) return;
     s.britische += vorkommen(s.britisch, woerter);
     s.amerikanische += vorkommen(s.amerikanisch, woerter);
+    abgeben(s.britisch);
+    abgeben(s.amerikanisch);
 }
 
 }  // namespace

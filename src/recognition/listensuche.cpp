@@ -141,17 +141,42 @@ std::uint32_t streuwert(const char* wort, std::size_t n) {
     return h;
 }
 
-// The slot holding the word, or the free slot where it belongs.
-Suchgedaechtnis::Platz& platz_finden(Suchgedaechtnis& g, std::uint32_t h, const char* wort, std::size_t n) {
+// A place: the record's offset + 1 in the low 24 bits, the top eight
+// bits of the word's hash above them (the low bits choose the place).
+constexpr std::uint32_t offsetbits = 24;
+constexpr std::uint32_t offsetmaske = (std::uint32_t{1} << offsetbits) - 1;
+constexpr std::size_t antwortbytes = sizeof(std::int16_t) + sizeof(std::int32_t);
+std::uint32_t marke(std::uint32_t h) { return h >> offsetbits; }
+
+// Every offset fits a place: the memory holds at most three quarters of
+// its largest table's places, and a block at least this many records of
+// the longest word.
+constexpr std::size_t laengster_satz = 1 + laengstes_gemerktes + antwortbytes;
+constexpr std::size_t saetze_je_block = Suchgedaechtnis::blockgroesse / laengster_satz;
+static_assert(saetze_je_block >= 1);
+static_assert((3 * gedaechtnis_groesste / 4 / saetze_je_block + 1) * Suchgedaechtnis::blockgroesse < offsetmaske);
+
+const char* eintrag_von(const Suchgedaechtnis& g, std::uint32_t platz) { return g.eintrag((platz & offsetmaske) - 1); }
+
+// The place holding the word, or the free place where it belongs.
+std::uint32_t& platz_finden(Suchgedaechtnis& g, std::uint32_t h, const char* wort, std::size_t n) {
     const std::size_t maske = g.plaetze.size() - 1;
     for (std::size_t i = h & maske;; i = (i + 1) & maske) {
-        Suchgedaechtnis::Platz& p = g.plaetze[i];
-        if (p.wort == 0) return p;
-        if (p.streuwert == h) {
-            const char* gemerkt = g.woerter.data() + (p.wort - 1);
+        std::uint32_t& p = g.plaetze[i];
+        if (p == 0) return p;
+        if (marke(p) == marke(h)) {
+            const char* gemerkt = eintrag_von(g, p);
             if (static_cast<unsigned char>(gemerkt[0]) == n && std::memcmp(gemerkt + 1, wort, n) == 0) return p;
         }
     }
+}
+
+// Empties the memory; it keeps its first block to fill again.
+void vergessen(Suchgedaechtnis& g) {
+    std::fill(g.plaetze.begin(), g.plaetze.end(), 0);
+    if (g.bloecke.size() > 1) g.bloecke.resize(1);
+    g.ende = 0;
+    g.belegt = 0;
 }
 
 // Makes room for one more word: doubles the table, or empties it at its
@@ -165,18 +190,18 @@ bool platz_schaffen(Suchgedaechtnis& g) {
         }
         if (4 * (g.belegt + 1) <= 3 * g.plaetze.size()) return true;
         if (g.plaetze.size() >= gedaechtnis_groesste) {
-            std::fill(g.plaetze.begin(), g.plaetze.end(), Suchgedaechtnis::Platz{});
-            g.woerter.clear();
-            g.belegt = 0;
+            vergessen(g);
             return true;
         }
-        std::vector<Suchgedaechtnis::Platz> alt(2 * g.plaetze.size());
+        std::vector<std::uint32_t> alt(2 * g.plaetze.size());
         alt.swap(g.plaetze);
         const std::size_t maske = g.plaetze.size() - 1;
-        for (const Suchgedaechtnis::Platz& p : alt) {
-            if (p.wort == 0) continue;
-            std::size_t i = p.streuwert & maske;
-            while (g.plaetze[i].wort != 0) i = (i + 1) & maske;
+        // A place keeps only eight bits of the hash: the word's bytes give the rest.
+        for (const std::uint32_t p : alt) {
+            if (p == 0) continue;
+            const char* gemerkt = eintrag_von(g, p);
+            std::size_t i = streuwert(gemerkt + 1, static_cast<unsigned char>(gemerkt[0])) & maske;
+            while (g.plaetze[i] != 0) i = (i + 1) & maske;
             g.plaetze[i] = p;
         }
         return true;
@@ -187,19 +212,41 @@ bool platz_schaffen(Suchgedaechtnis& g) {
 }
 
 bool merken(Suchgedaechtnis& g, std::uint32_t h, const char* wort, std::size_t n, int ergebnis, std::int32_t mitte) {
+    const auto kurz = static_cast<std::int16_t>(ergebnis);
+    if (kurz != ergebnis) return false;
     if (!platz_schaffen(g)) return false;
-    Suchgedaechtnis::Platz& p = platz_finden(g, h, wort, n);
-    const std::size_t ab = g.woerter.size();
+    const std::size_t groesse = 1 + n + antwortbytes;
+    // A record that does not fit the rest of its block begins the next one.
+    std::size_t ab = g.ende;
+    if (ab % Suchgedaechtnis::blockgroesse + groesse > Suchgedaechtnis::blockgroesse)
+        ab += Suchgedaechtnis::blockgroesse - ab % Suchgedaechtnis::blockgroesse;
     try {
-        g.woerter.push_back(static_cast<char>(n));
-        g.woerter.insert(g.woerter.end(), wort, wort + n);
+        while (g.bloecke.size() <= ab / Suchgedaechtnis::blockgroesse)
+            g.bloecke.push_back(std::make_unique_for_overwrite<char[]>(Suchgedaechtnis::blockgroesse));
     } catch (const std::bad_alloc&) {
         g = Suchgedaechtnis{};
         return false;
     }
-    p = {h, static_cast<std::uint32_t>(ab + 1), ergebnis, mitte};
+    char* satz = g.bloecke[ab / Suchgedaechtnis::blockgroesse].get() + ab % Suchgedaechtnis::blockgroesse;
+    satz[0] = static_cast<char>(n);
+    std::memcpy(satz + 1, wort, n);
+    std::memcpy(satz + 1 + n, &kurz, sizeof kurz);
+    std::memcpy(satz + 1 + n + sizeof kurz, &mitte, sizeof mitte);
+    g.ende = ab + groesse;
+    std::uint32_t& p = platz_finden(g, h, wort, n);
+    p = (marke(h) << offsetbits) | static_cast<std::uint32_t>(ab + 1);
     ++g.belegt;
     return true;
+}
+
+// The result and final midpoint of a remembered search.
+int gemerkte_antwort(const Suchgedaechtnis& g, std::uint32_t platz, std::int32_t* mitte) {
+    const char* gemerkt = eintrag_von(g, platz);
+    const char* antwort = gemerkt + 1 + static_cast<unsigned char>(gemerkt[0]);
+    std::int16_t ergebnis;
+    std::memcpy(&ergebnis, antwort, sizeof ergebnis);
+    if (mitte) std::memcpy(mitte, antwort + sizeof ergebnis, sizeof *mitte);
+    return ergebnis;
 }
 
 }  // namespace
@@ -229,11 +276,8 @@ int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte) {
     Suchgedaechtnis& g = liste.gedaechtnis;
     const std::uint32_t h = streuwert(wort, n);
     if (!g.plaetze.empty()) {
-        const Suchgedaechtnis::Platz& p = platz_finden(g, h, wort, n);
-        if (p.wort != 0) {
-            if (mitte) *mitte = p.mitte;
-            return p.ergebnis;
-        }
+        const std::uint32_t p = platz_finden(g, h, wort, n);
+        if (p != 0) return gemerkte_antwort(g, p, mitte);
     }
     const int r = binaer_suchen<true>(liste, wort, mid);
     merken(g, h, wort, n, r, mid);

@@ -10,10 +10,12 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lists/listen.hpp"
 #include "scanner/alphabet.hpp"
 #include "scanner/scanner.hpp"
+#include "platform/speicher.hpp"
 
 namespace ww {
 
@@ -222,7 +224,10 @@ void definitionen_auswerten() {
     for (const Definitionstext& d : scanner.definitionen) {
         if (auto name = definition_lesen(d.art, d.text)) scanner.eigene_befehle.insert(std::move(*name));
     }
-    scanner.definitionen.clear();
+    // Their texts (up to a kilobyte each, hundreds in a manual of macros)
+    // were the largest thing the run held so far: their pages go back.
+    std::vector<Definitionstext>().swap(scanner.definitionen);
+    freien_speicher_abgeben();
 }
 
 }  // namespace ww
