@@ -345,6 +345,13 @@ int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte) {
     return r;
 }
 
+int listensuche_einmal(const Wortliste& liste, const char* wort) {
+    if (liste.anzahl <= 0 || wort[0] == '\0') return 1;
+    std::int32_t mid = 0;
+    if (!liste.nur_einfach && !liste.alle_einfach) return binaer_suchen<false>(liste, wort, mid);
+    return binaer_suchen<true>(liste, wort, mid);
+}
+
 int endungen(const char* rest, unsigned char klasse) {
     // A bare stem passes as a part of a compound: at depth 3 and deeper,
     // and at depth 2 as the first part.
