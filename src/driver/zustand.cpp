@@ -32,6 +32,7 @@ void alles_zuruecksetzen() {
     hilfstabellen.reset();
     scanner.reset();
     erkennung.reset();
+    tippfehlergedaechtnis.reset();
     korrektur.reset();
     endezustand.reset();
     konsolenzustand.reset();

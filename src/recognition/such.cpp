@@ -104,7 +104,12 @@ int untersuchen(char* w, std::size_t n) {
         teil[kopf] = '\0';
         teil[0] = static_cast<char>(neutoup(static_cast<unsigned char>(teil[0])));
         std::memcpy(kopie, teil, kopf + 1);
-        if (such(teil) == 0 || vorsilben(kopie) == 0) return 0;
+        const bool wort_davor = such(teil) == 0;
+        if (wort_davor || vorsilben(kopie) == 0) {
+            if (e.anzahl_schnitte < maxschnitte)
+                e.schnitte[e.anzahl_schnitte++] = {static_cast<std::int32_t>(kopf), static_cast<std::int32_t>(n), !wort_davor};
+            return 0;
+        }
     }
 
     // A first part may end in a linking "s"; the whole word never does.
@@ -122,9 +127,21 @@ int untersuchen(char* w, std::size_t n) {
 int such(char* wort) {
     const std::size_t n = std::strlen(wort);
     if (n <= 1) return 0;
-    ++erkennung.tiefe;
-    const int ergebnis = untersuchen(wort, n);
-    --erkennung.tiefe;
+    auto& e = erkennung;
+    const bool ganzes_wort = e.tiefe == 0;
+    const auto erstes = static_cast<unsigned char>(wort[0]);
+    if (ganzes_wort) e.anzahl_schnitte = 0;
+    ++e.tiefe;
+    int ergebnis = untersuchen(wort, n);
+    // A word known only through its parts, one slip away from a word known
+    // as a whole, is taken for that slip: it is reported as an unknown word
+    // (not as a composition), with the proposals around its own place.
+    if (ganzes_wort && ergebnis == 0 && e.anzahl_schnitte > 0 && tippfehler_verdacht(wort, erstes)) {
+        ergebnis = 1;
+        for (auto& zeile : e.Gefunden) zeile[0] = '\0';
+        e.Rest[0] = '\0';
+    }
+    --e.tiefe;
     return ergebnis;
 }
 

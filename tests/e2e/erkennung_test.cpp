@@ -42,6 +42,40 @@ TEST(Erkennung, CheckModeWritesEveryUnknownWordInOrderAndKeepsTheSource) {
     EXPECT_EQ(p.lies("wortwart.log").find("Xyz"), std::string::npos);
 }
 
+// A slip that splits into known parts is reported like any unknown word;
+// true compounds pass, in both builds (the English one analyses compounds
+// by default, /e turns that off).
+TEST(Erkennung, CheckModeReportsSlipsThatSplitIntoKnownParts) {
+    struct Fall {
+        bool englisch;
+        const char* liste;
+        const char* text;
+        const char* gemeldet;
+        const char* gemeldet_ohne_zerlegung;
+    };
+    const Fall faelle[] = {
+        {false, "Eichen\nHaus\nHeer\nSonder\nSonderzeichen\nT\x81r\nda\ndaher\nund\n",
+         "Sondereichen und daheer, Sonderzeichen und Haust\\\"ur.\n", "Sondereichen\ndaheer\n", nullptr},
+        {true, "and\nback\nhard\nhardware\nwar\n", "hardwar and hardback and hardware\n", "hardwar\n",
+         "hardwar\nhardback\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        e2e::Arbeitsplatz p;
+        p.schreibe_listen(e2e::minimal_listen(f.englisch, f.liste));
+        p.schreibe("text.tex", f.text);
+        const auto sprache = f.englisch ? e2e::englisch : e2e::deutsch;
+        auto r = p.starte(sprache, {"text", "/c", "neu.txt"});
+        EXPECT_EQ(r.code, 0) << r.fehler;
+        EXPECT_EQ(p.lies("neu.txt"), f.gemeldet);
+        if (f.gemeldet_ohne_zerlegung) {
+            r = p.starte(sprache, {"text", "/c", "neu.txt", "/e"});
+            EXPECT_EQ(r.code, 0) << r.fehler;
+            EXPECT_EQ(p.lies("neu.txt"), f.gemeldet_ohne_zerlegung);
+        }
+    }
+}
+
 // The supplement list holds plain words: a byte after an entry there is no
 // ending class, whatever the standard list's entries mean by it.
 TEST(Erkennung, SupplementListEntriesArePlainWords) {

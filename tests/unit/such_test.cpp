@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,91 @@ TEST_F(Such, ProposalPositionsAreThoseOfTheWordAsWritten) {
     ww::optionen.vorschlaege = ww::an;
     EXPECT_TRUE(bekannt("Hut"));
     EXPECT_EQ(ww::erkennung.aktpos, -7);
+}
+
+// A word known only through its parts is taken for a slip when one edit
+// gives a word known as a whole: a compound with a short part (of at most
+// three letters, or a prefix) by an edit anywhere, any other by an edit
+// beside a joint. It is then reported as an unknown word, not as a
+// composition.
+struct Tippfall {
+    const char* wort;
+    bool gemeldet;
+};
+
+void tippfaelle_pruefen(const Tippfall* faelle, std::size_t anzahl, const std::function<bool(const std::string&)>& bekannt) {
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        SCOPED_TRACE(faelle[i].wort);
+        EXPECT_EQ(!bekannt(faelle[i].wort), faelle[i].gemeldet);
+        if (faelle[i].gemeldet) {
+            EXPECT_STREQ(ww::erkennung.Gefunden[0], "");
+            EXPECT_STREQ(ww::erkennung.Rest, "");
+        }
+    }
+}
+
+TEST_F(Such, GermanSlipsThatSplitIntoPartsAreReported) {
+    liste({"Sonderzeichen", "Sonder", "Eichen", "Zeichen", "daher", "da", "Heer", "Textteile", "Text", "Teile", "Eile",
+           "einzusehen", "in", "zusehen", "Haus", "T\x81r", "Eingabe", "Datei", "Eingabedaten", "Hausboot", "Boot",
+           "schl\x84" "gt", "um", "gr\x81n", "Gras", "Fl\x84" "che", "Grasfl\x84" "che"});
+    vorsilben_setzen({"an", "ver"});
+    const Tippfall faelle[] = {
+        {"Sondereichen", true},    // a letter dropped at the joint (Sonder + Eichen)
+        {"Texteile", true},        // one of two letters at the joint dropped (Text + Eile)
+        {"daheer", true},          // a short first part, a letter added (da + Heer)
+        {"inzusehen", true},       // a short first part, the first letter dropped
+        {"Inzusehen", true},       // the same at the start of a sentence
+        {"verzeichen", false},     // a prefix, but no word one edit away
+        {"Haust\x81r", false},     // compounds with no word one edit away
+        {"Sonderteile", false},
+        {"umgr\x81n", false},
+        {"Eingabedatei", false},   // an edit far from the joint and no short part: a compound
+        {"hausboot", false},       // the case of a letter alone is no slip
+        {"Grasfl\x84" "che", false},  // known as a whole
+        {"angras", false},         // a prefix, and no word one edit away
+    };
+    tippfaelle_pruefen(faelle, std::size(faelle), [this](const std::string& w) { return bekannt(w); });
+    EXPECT_FALSE(bekannt("Sondereichen", -1));  // without compound analysis: unknown as ever
+}
+
+TEST_F(Such, EnglishSlipsThatSplitIntoPartsAreReported) {
+    ww::optionen.englisch = ww::an;
+    liste({"hardware", "hard", "war", "hunting", "hun", "tin", "anchored", "nacho", "red", "back", "head", "car",
+           "caused", "used", "update", "up", "dare", "warhead"});
+    vorsilben_setzen({"re", "un"});
+    const Tippfall faelle[] = {
+        {"hardwar", true},     // a short last part, the last letter dropped
+        {"Hardwar", true},
+        {"huntin", true},
+        {"nachored", true},    // two neighbours swapped at the start (nacho + red)
+        {"carused", true},     // a letter added (car + used)
+        {"updare", true},      // a letter replaced (up + dare)
+        {"hardback", false},   // true compounds
+        {"redhead", false},
+        {"unhead", false},
+        {"warhead", false},
+    };
+    tippfaelle_pruefen(faelle, std::size(faelle), [this](const std::string& w) { return bekannt(w); });
+}
+
+// The neighbours come from every list in use, found as a whole word, and
+// from lists with class entries as well as from plain ones. A verdict is
+// remembered, and forgotten when a list changes.
+TEST_F(Such, SlipsAreFoundInEveryListAndForgottenWhenAListChanges) {
+    liste({"Sonder", "Eichen", "da", "Heer"});
+    EXPECT_TRUE(bekannt("Sondereichen"));
+    ww::liste_aufbauen(ww::listen.special, "Sonderzeichen\n");
+    ww::dateien.namespecial = "benutzer.lst";
+    EXPECT_FALSE(bekannt("Sondereichen"));
+    ww::liste_aufbauen(ww::listen.erg, "daher\n");
+    EXPECT_FALSE(bekannt("daheer"));
+
+    ww::alles_zuruecksetzen();
+    std::strcpy(ww::hilfstabellen.endungsliste[254 - 0xF0][0], "er");
+    std::strcpy(ww::hilfstabellen.endungsliste[254 - 0xF0][1], "*");
+    liste({"Sonder", "Eichen", "da", "Heer", "dah\xF0"});
+    EXPECT_FALSE(bekannt("daheer"));       // daher: a class entry
+    EXPECT_TRUE(bekannt("Sondereichen"));
 }
 
 TEST(Vorsilben, BisectsThePrefixTableWithTheFirstLetterLowered) {

@@ -1,0 +1,355 @@
+// The typo test of a word known only as a compound. Short parts (two or
+// three letters, or a prefix) combine with almost anything, so a slip of
+// the keyboard in a long word often leaves a string that splits into
+// known parts: "inzusehen" (in + zusehen), "hardwar" (hard + war); and a
+// letter dropped or changed where two parts meet leaves two other parts
+// ("Sondereichen": Sonder + Eichen). Such a word is suspicious when one
+// edit gives a word known as a whole: a compound with a short part by an
+// edit anywhere, any other by an edit at a joint of its parts.
+//
+// The test is cheap where the lists are sorted plain words: the edits
+// that keep the word's first letters are found by walking the entries
+// that begin with them, each compared with the word once; only the edits
+// of the first letters are looked up one by one. The verdict is
+// remembered for each word until a list changes.
+#include <cstring>
+#include <string>
+
+#include "driver/lauf.hpp"
+#include "lists/listen.hpp"
+#include "lists/schreibung.hpp"
+#include "recognition/erkennung.hpp"
+#include "scanner/alphabet.hpp"
+#include "scanner/scanner.hpp"
+
+namespace ww {
+
+Tippfehlergedaechtnis tippfehlergedaechtnis;
+
+namespace {
+
+constexpr std::int32_t kurzer_teil = 3;  // a part of at most so many letters is short
+constexpr std::size_t fester_anfang = 1;  // edits of the first letter are looked up one by one
+
+// Which positions of the word an edit may touch.
+struct Stellen {
+    bool ueberall = false;
+    bool nah[wortbreite + 1] = {};
+    std::size_t erste = wortbreite;  // the first position that may be touched
+    bool stelle(std::size_t i) const { return ueberall || nah[i]; }
+    void erlauben(std::size_t i) {
+        nah[i] = true;
+        if (i < erste) erste = i;
+    }
+};
+
+// The lists a word known as a whole may come from, as recognition asks
+// them at depth 1 without splitting: the standard list, the whole-word and
+// (in a British document) the British list, the supplement, the user and
+// the text list.
+struct Listenwahl {
+    const Wortliste* liste[6] = {};
+    int anzahl = 0;
+};
+Listenwahl listen_im_gebrauch() {
+    Listenwahl w;
+    auto dazu = [&w](const Wortliste& l) {
+        if (l.anzahl > 0) w.liste[w.anzahl++] = &l;
+    };
+    dazu(listen.standard);
+    dazu(listen.ganz);
+    dazu(listen.erg);
+    if (britische_schreibung()) dazu(schreibung.britisch);
+    if (!dateien.namespecial.empty()) dazu(listen.special);
+    if (!dateien.namespecial2.empty()) dazu(listen.special2);
+    return w;
+}
+
+bool einfach(const Wortliste& l) { return l.nur_einfach || l.alle_einfach; }
+
+// Where the one edit between the word w (n bytes) and the entry e (m
+// bytes) lies: the position of the letter dropped, added, replaced or of
+// the first of two swapped (tausch set); -1 when e is no one edit from w,
+// or differs in the case of a letter alone. Both share their first
+// `gleich` bytes.
+long edit_stelle(const char* w, std::size_t n, const char* e, std::size_t m, std::size_t gleich, bool& tausch) {
+    std::size_t j = gleich;
+    while (j < n && j < m && w[j] == e[j]) ++j;
+    tausch = false;
+    if (m == n) {
+        if (j == n) return -1;
+        const auto a = static_cast<unsigned char>(w[j]);
+        const auto b = static_cast<unsigned char>(e[j]);
+        if (std::memcmp(w + j + 1, e + j + 1, n - j - 1) == 0) return neutolow(a) == neutolow(b) ? -1 : static_cast<long>(j);
+        tausch = j + 1 < n && w[j] == e[j + 1] && w[j + 1] == e[j] && std::memcmp(w + j + 2, e + j + 2, n - j - 2) == 0;
+        return tausch ? static_cast<long>(j) : -1;
+    }
+    if (m == n + 1) return std::memcmp(w + j, e + j + 1, n - j) == 0 ? static_cast<long>(j) : -1;
+    if (m + 1 == n) return std::memcmp(w + j + 1, e + j, m - j) == 0 ? static_cast<long>(j) : -1;
+    return -1;
+}
+
+// The first entry at or after the bytes p (k of them), or the first that
+// no longer begins with them (bis: true).
+std::int32_t grenze(const Wortliste& l, const char* p, std::size_t k, bool bis) {
+    std::int32_t lo = 0;
+    std::int32_t hi = l.anzahl;
+    while (lo < hi) {
+        const std::int32_t mid = lo + (hi - lo) / 2;
+        const int r = std::strncmp(l.eintrag(mid), p, k);
+        if (r < 0 || (bis && r == 0))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// The letters an edit may put in: the ASCII ones, and in German the
+// umlauts and sharp s of code page 850.
+struct Buchstaben {
+    unsigned char zeichen[30] = {};
+    int anzahl = 0;
+};
+Buchstaben einfuegbare() {
+    Buchstaben b;
+    for (unsigned char c = 'a'; c <= 'z'; ++c) b.zeichen[b.anzahl++] = c;
+    if (optionen.englisch != an)
+        for (unsigned char c : {0x84, 0x94, 0x81, 0xE1}) b.zeichen[b.anzahl++] = c;
+    return b;
+}
+
+// Whether entries von to bis of a plain list hold the form k.
+bool in_folge(const Wortliste& l, std::int32_t von, std::int32_t bis, const char* k) {
+    while (von < bis) {
+        const std::int32_t mid = von + (bis - von) / 2;
+        const int r = sort_function(l.eintrag(mid), k);
+        if (r == 0) return true;
+        if (r < 0)
+            von = mid + 1;
+        else
+            bis = mid;
+    }
+    return false;
+}
+
+// The edits at position d of the word w (n bytes) looked up one by one
+// among the entries von to bis, which all begin with w's first d bytes.
+bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, const char* w, std::size_t n,
+                      std::size_t d, const Stellen& s, const Buchstaben& buchstaben) {
+    char k[wortbreite + 1];
+    std::memcpy(k, w, n + 1);
+    if (s.stelle(d) && n >= 3) {  // w[d] dropped
+        std::memcpy(k + d, w + d + 1, n - d);
+        if (in_folge(l, von, bis, k)) return true;
+        std::memcpy(k, w, n + 1);
+    }
+    if (d + 1 < n && (s.stelle(d) || s.stelle(d + 1)) && w[d] != w[d + 1]) {  // w[d] and w[d + 1] swapped
+        k[d] = w[d + 1];
+        k[d + 1] = w[d];
+        if (in_folge(l, von, bis, k)) return true;
+        k[d] = w[d];
+        k[d + 1] = w[d + 1];
+    }
+    if (s.stelle(d)) {  // w[d] replaced
+        const unsigned char alt = neutolow(static_cast<unsigned char>(w[d]));
+        for (int j = 0; j < buchstaben.anzahl; ++j) {
+            if (buchstaben.zeichen[j] == alt) continue;
+            k[d] = static_cast<char>(buchstaben.zeichen[j]);
+            if (in_folge(l, von, bis, k)) return true;
+        }
+        k[d] = w[d];
+    }
+    if ((d > 0 && s.stelle(d - 1)) || s.stelle(d)) {  // a letter added before w[d]
+        std::memcpy(k + d + 1, w + d, n - d + 1);
+        for (int j = 0; j < buchstaben.anzahl; ++j) {
+            k[d] = static_cast<char>(buchstaben.zeichen[j]);
+            if (in_folge(l, von, bis, k)) return true;
+        }
+    }
+    return false;
+}
+
+// A walk of more entries than this costs more than looking the edits at
+// one position up one by one.
+constexpr std::int32_t laengster_gang = 512;
+
+// Whether a plain list holds a word one edit from w (n bytes) at an
+// allowed position from `ab` on. The entries that begin with w's first
+// ab bytes are walked; while they are many, the edits at the next
+// position are looked up among them and one byte more is kept.
+bool nachbar_in_folge(const Wortliste& l, const char* w, std::size_t n, std::size_t ab, const Stellen& s,
+                      const Buchstaben& buchstaben) {
+    std::int32_t von = grenze(l, w, ab, false);
+    std::int32_t bis = grenze(l, w, ab, true);
+    while (bis - von > laengster_gang && ab < n) {
+        if (an_stelle_suchen(l, von, bis, w, n, ab, s, buchstaben)) return true;
+        ++ab;
+        von = grenze(l, w, ab, false);
+        bis = grenze(l, w, ab, true);
+    }
+    for (std::int32_t i = von; i < bis; ++i) {
+        const std::size_t m = l.laenge(i);
+        if (m + 1 < n || m > n + 1) continue;
+        bool tausch = false;
+        const long j = edit_stelle(w, n, l.eintrag(i), m, ab, tausch);
+        if (j < 0) continue;
+        const auto k = static_cast<std::size_t>(j);
+        // A letter added stands between two, and a swap touches two.
+        if (s.stelle(k) || (k > 0 && m > n && s.stelle(k - 1)) || (tausch && s.stelle(k + 1))) return true;
+    }
+    return false;
+}
+
+// The lookup of one edited form in the lists, as written and, capitalised,
+// in lower case too.
+bool form_bekannt(char* k, const Listenwahl& wahl) {
+    for (int i = 0; i < wahl.anzahl; ++i)
+        if (listensuche_einmal(*wahl.liste[i], k) == 0) return true;
+    const auto erstes = static_cast<unsigned char>(k[0]);
+    if (neuislow(erstes) || neutolow(erstes) == erstes) return false;
+    k[0] = static_cast<char>(neutolow(erstes));
+    for (int i = 0; i < wahl.anzahl; ++i)
+        if (listensuche_einmal(*wahl.liste[i], k) == 0) return true;
+    return false;
+}
+
+// The edits of the word o (n bytes, as written) one by one, at allowed
+// positions before `bis`: each form is looked up in the lists.
+bool einzeln_suchen(const char* o, std::size_t n, std::size_t bis, const Stellen& s, const Listenwahl& wahl) {
+    const bool gross0 = gross(static_cast<unsigned char>(o[0]));
+    // Position 0 keeps its case through every edit.
+    auto anfang = [gross0](unsigned char c) { return static_cast<char>(gross0 ? neutoup(c) : neutolow(c)); };
+    auto klein = [](char c) { return static_cast<char>(neutolow(static_cast<unsigned char>(c))); };
+    const Buchstaben buchstaben = einfuegbare();
+    char k[wortbreite + 1];
+    if (bis > n) bis = n;
+
+    for (std::size_t i = 0; i < bis && n >= 3; ++i) {  // one letter dropped
+        if (!s.stelle(i)) continue;
+        std::memcpy(k, o, i);
+        std::memcpy(k + i, o + i + 1, n - i);
+        if (i == 0) k[0] = anfang(static_cast<unsigned char>(k[0]));
+        if (form_bekannt(k, wahl)) return true;
+    }
+    for (std::size_t i = 0; i < bis && i + 1 < n; ++i) {  // two neighbours swapped
+        if (!s.stelle(i) && !s.stelle(i + 1)) continue;
+        if (neutolow(static_cast<unsigned char>(o[i])) == neutolow(static_cast<unsigned char>(o[i + 1]))) continue;
+        std::memcpy(k, o, n + 1);
+        k[i] = o[i + 1];
+        k[i + 1] = o[i];
+        if (i == 0) {
+            k[0] = anfang(static_cast<unsigned char>(k[0]));
+            if (gross0) k[1] = klein(k[1]);
+        }
+        if (form_bekannt(k, wahl)) return true;
+    }
+    for (std::size_t i = 0; i < bis; ++i) {  // one letter replaced
+        if (!s.stelle(i)) continue;
+        const unsigned char alt = neutolow(static_cast<unsigned char>(o[i]));
+        for (int j = 0; j < buchstaben.anzahl; ++j) {
+            const unsigned char c = buchstaben.zeichen[j];
+            if (c == alt) continue;  // a change of case alone is no slip of a letter
+            std::memcpy(k, o, n + 1);
+            k[i] = i == 0 ? anfang(c) : static_cast<char>(c);
+            if (form_bekannt(k, wahl)) return true;
+        }
+    }
+    for (std::size_t i = 0; i < bis; ++i) {  // one letter added before o[i]
+        if (!(i > 0 && s.stelle(i - 1)) && !s.stelle(i)) continue;
+        for (int j = 0; j < buchstaben.anzahl; ++j) {
+            const unsigned char c = buchstaben.zeichen[j];
+            std::memcpy(k, o, i);
+            std::memcpy(k + i + 1, o + i, n - i + 1);
+            if (i == 0 && gross0) k[1] = klein(k[1]);
+            k[i] = i == 0 ? anfang(c) : static_cast<char>(c);
+            if (form_bekannt(k, wahl)) return true;
+        }
+    }
+    return false;
+}
+
+bool untersuchen(const char* o, std::size_t n) {
+    const auto& e = erkennung;
+    Stellen s;
+    bool kurz = false;
+    for (int t = 0; t < e.anzahl_schnitte; ++t) {
+        const Schnitt& z = e.schnitte[t];
+        const auto kopf = static_cast<std::size_t>(z.kopf);
+        if (z.vorsilbe || z.kopf <= kurzer_teil || z.ende - z.kopf <= kurzer_teil) kurz = true;
+        // A short last part: its letters and the one on each side; any
+        // joint: the letters on both sides of it.
+        const auto ende = z.ende - z.kopf <= kurzer_teil ? static_cast<std::size_t>(z.ende) : kopf;
+        for (std::size_t i = kopf - 1; i <= ende && i < n; ++i) s.erlauben(i);
+    }
+    if (kurz) {
+        s.ueberall = true;
+        s.erste = 0;
+    }
+    const Listenwahl wahl = listen_im_gebrauch();
+    // A swap at position i touches i + 1 as well: the walk keeps one letter
+    // fewer than the first position allowed.
+    const std::size_t ab_folge = s.erste < fester_anfang ? fester_anfang : s.erste - 1;
+    if (ab_folge > n) return einzeln_suchen(o, n, n, s, wahl);
+    if (s.erste < fester_anfang && einzeln_suchen(o, n, fester_anfang, s, wahl)) return true;
+
+    // The later edits: plain lists by their walk, the others form by form.
+    char klein[wortbreite];
+    std::memcpy(klein, o, n + 1);
+    klein[0] = static_cast<char>(neutolow(static_cast<unsigned char>(o[0])));
+    const bool zwei_schreibungen = klein[0] != o[0];
+    const Buchstaben buchstaben = einfuegbare();
+    for (int i = 0; i < wahl.anzahl; ++i) {
+        const Wortliste& l = *wahl.liste[i];
+        if (!einfach(l)) continue;
+        if (nachbar_in_folge(l, o, n, ab_folge, s, buchstaben)) return true;
+        if (zwei_schreibungen && nachbar_in_folge(l, klein, n, ab_folge, s, buchstaben)) return true;
+    }
+    for (int i = 0; i < wahl.anzahl; ++i) {
+        if (einfach(*wahl.liste[i])) continue;
+        Listenwahl eine;
+        eine.liste[eine.anzahl++] = wahl.liste[i];
+        Stellen spaeter = s;
+        if (spaeter.ueberall) {
+            spaeter.ueberall = false;
+            for (std::size_t j = ab_folge; j <= n; ++j) spaeter.nah[j] = true;
+        } else {
+            for (std::size_t j = 0; j < ab_folge; ++j) spaeter.nah[j] = false;
+        }
+        if (einzeln_suchen(o, n, n, spaeter, eine)) return true;
+    }
+    return false;
+}
+
+// The states of the lists the verdicts were found with.
+std::uint64_t listenstand() {
+    std::uint64_t h = britische_schreibung() ? 1 : 0;
+    for (const Wortliste* l : {&listen.standard, &listen.ganz, &listen.erg, &listen.special, &listen.special2})
+        h = h * 1000003u + l->stand + static_cast<std::uint64_t>(l->anzahl);
+    return h;
+}
+
+}  // namespace
+
+bool tippfehler_verdacht(const char* wort, unsigned char erstes) {
+    const std::size_t n = std::strlen(wort);
+    if (erkennung.anzahl_schnitte == 0 || n + 2 > wortbreite) return false;
+    char o[wortbreite];
+    std::memcpy(o, wort, n + 1);
+    o[0] = static_cast<char>(erstes);
+
+    auto& g = tippfehlergedaechtnis;
+    const std::uint64_t stand = listenstand();
+    if (stand != g.stand) {
+        g.urteile.clear();
+        g.stand = stand;
+    }
+    const std::string schluessel(o, n);
+    if (const auto it = g.urteile.find(schluessel); it != g.urteile.end()) return it->second;
+    const bool verdacht = untersuchen(o, n);
+    if (g.urteile.size() >= Tippfehlergedaechtnis::max_urteile) g.urteile.clear();
+    g.urteile.emplace(schluessel, verdacht);
+    return verdacht;
+}
+
+}  // namespace ww
