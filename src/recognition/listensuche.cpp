@@ -349,7 +349,7 @@ int listensuche_einmal(const Wortliste& liste, const char* wort) {
     if (liste.anzahl <= 0 || wort[0] == '\0') return 1;
     std::int32_t mid = 0;
     if (!liste.nur_einfach && !liste.alle_einfach) return binaer_suchen<false>(liste, wort, mid);
-    return binaer_suchen<true>(liste, wort, mid);
+    return einfach_suchen(liste, wort, mid);
 }
 
 int endungen(const char* rest, unsigned char klasse) {

@@ -229,6 +229,7 @@ TEST_F(Abbild, SearchesThroughTheSamplesEndLikeTheBinarySearch) {
                 const int r_ohne = ww::listensuche(ohne, wort.c_str(), &m_ohne);
                 EXPECT_EQ(r_mit == 0, r_ohne == 0);
                 EXPECT_EQ(r_mit == 0, ww::listensuche(gelesen, wort.c_str(), &m_text) == 0);
+                EXPECT_EQ(r_mit == 0, ww::listensuche_einmal(mit, wort.c_str()) == 0);
                 EXPECT_EQ(m_mit, m_ohne);
                 EXPECT_EQ(m_mit, m_text);
             }
