@@ -10,14 +10,15 @@
 // The test is cheap where the lists are sorted plain words: the edits
 // that keep the word's first letters are found by walking the entries
 // that begin with them, each compared with the word once; only the edits
-// of the first letters are looked up one by one. The verdict is
-// remembered for each word until a list changes.
+// of the first letter, and those at a position where too many entries
+// begin alike, are looked up one by one. The verdict is remembered for
+// each word until a list changes.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
-#include "lists/schreibung.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/alphabet.hpp"
 #include "scanner/scanner.hpp"
@@ -33,22 +34,22 @@ constexpr std::size_t fester_anfang = 1;  // edits of the first letter are looke
 
 // Which positions of the word an edit may touch.
 struct Stellen {
-    bool ueberall = false;
+    std::size_t ueberall_ab = wortbreite + 1;  // every position from this one
     bool nah[wortbreite + 1] = {};
     std::size_t erste = wortbreite;  // the first position that may be touched
-    bool stelle(std::size_t i) const { return ueberall || nah[i]; }
+    bool stelle(std::size_t i) const { return i >= ueberall_ab || nah[i]; }
     void erlauben(std::size_t i) {
         nah[i] = true;
         if (i < erste) erste = i;
     }
 };
 
-// The lists a word known as a whole may come from, as recognition asks
-// them at depth 1 without splitting: the standard list, the whole-word and
-// (in a British document) the British list, the supplement, the user and
-// the text list.
+// The lists a word known as a whole may come from: the standard list, the
+// supplement, the user and the text list. The whole-word and the British
+// list hold rarer words: being one edit from one of them says little, and
+// looking there would cost as much again.
 struct Listenwahl {
-    const Wortliste* liste[6] = {};
+    const Wortliste* liste[4] = {};
     int anzahl = 0;
 };
 Listenwahl listen_im_gebrauch() {
@@ -57,9 +58,7 @@ Listenwahl listen_im_gebrauch() {
         if (l.anzahl > 0) w.liste[w.anzahl++] = &l;
     };
     dazu(listen.standard);
-    dazu(listen.ganz);
     dazu(listen.erg);
-    if (britische_schreibung()) dazu(schreibung.britisch);
     if (!dateien.namespecial.empty()) dazu(listen.special);
     if (!dateien.namespecial2.empty()) dazu(listen.special2);
     return w;
@@ -89,11 +88,9 @@ long edit_stelle(const char* w, std::size_t n, const char* e, std::size_t m, std
     return -1;
 }
 
-// The first entry at or after the bytes p (k of them), or the first that
-// no longer begins with them (bis: true).
-std::int32_t grenze(const Wortliste& l, const char* p, std::size_t k, bool bis) {
-    std::int32_t lo = 0;
-    std::int32_t hi = l.anzahl;
+// Among the entries lo to hi, the first at or after the bytes p (k of
+// them), or the first that no longer begins with them (bis: true).
+std::int32_t grenze(const Wortliste& l, const char* p, std::size_t k, bool bis, std::int32_t lo, std::int32_t hi) {
     while (lo < hi) {
         const std::int32_t mid = lo + (hi - lo) / 2;
         const int r = std::strncmp(l.eintrag(mid), p, k);
@@ -180,13 +177,17 @@ constexpr std::int32_t laengster_gang = 512;
 // position are looked up among them and one byte more is kept.
 bool nachbar_in_folge(const Wortliste& l, const char* w, std::size_t n, std::size_t ab, const Stellen& s,
                       const Buchstaben& buchstaben) {
-    std::int32_t von = grenze(l, w, ab, false);
-    std::int32_t bis = grenze(l, w, ab, true);
+    // The entries of w's first byte, as the list's index gives them.
+    const auto x = static_cast<unsigned char>(w[0]);
+    std::int32_t von = l.position[x];
+    std::int32_t bis = x < 255 ? std::min(l.anzahl, l.position[x + 1] + 1) : l.anzahl;
+    von = grenze(l, w, ab, false, von, bis);
+    bis = grenze(l, w, ab, true, von, bis);
     while (bis - von > laengster_gang && ab < n) {
         if (an_stelle_suchen(l, von, bis, w, n, ab, s, buchstaben)) return true;
         ++ab;
-        von = grenze(l, w, ab, false);
-        bis = grenze(l, w, ab, true);
+        von = grenze(l, w, ab, false, von, bis);
+        bis = grenze(l, w, ab, true, von, bis);
     }
     for (std::int32_t i = von; i < bis; ++i) {
         const std::size_t m = l.laenge(i);
@@ -282,14 +283,15 @@ bool untersuchen(const char* o, std::size_t n) {
         const auto ende = z.ende - z.kopf <= kurzer_teil ? static_cast<std::size_t>(z.ende) : kopf;
         for (std::size_t i = kopf - 1; i <= ende && i < n; ++i) s.erlauben(i);
     }
+    // A short part: an edit anywhere.
     if (kurz) {
-        s.ueberall = true;
-        s.erste = 0;
+        s.ueberall_ab = 0;
+        s.erste = std::min(s.erste, s.ueberall_ab);
     }
     const Listenwahl wahl = listen_im_gebrauch();
     // A swap at position i touches i + 1 as well: the walk keeps one letter
     // fewer than the first position allowed.
-    const std::size_t ab_folge = s.erste < fester_anfang ? fester_anfang : s.erste - 1;
+    const std::size_t ab_folge = s.erste <= fester_anfang ? fester_anfang : s.erste - 1;
     if (ab_folge > n) return einzeln_suchen(o, n, n, s, wahl);
     if (s.erste < fester_anfang && einzeln_suchen(o, n, fester_anfang, s, wahl)) return true;
 
@@ -310,12 +312,8 @@ bool untersuchen(const char* o, std::size_t n) {
         Listenwahl eine;
         eine.liste[eine.anzahl++] = wahl.liste[i];
         Stellen spaeter = s;
-        if (spaeter.ueberall) {
-            spaeter.ueberall = false;
-            for (std::size_t j = ab_folge; j <= n; ++j) spaeter.nah[j] = true;
-        } else {
-            for (std::size_t j = 0; j < ab_folge; ++j) spaeter.nah[j] = false;
-        }
+        spaeter.ueberall_ab = std::max(spaeter.ueberall_ab, ab_folge);
+        for (std::size_t j = 0; j < ab_folge; ++j) spaeter.nah[j] = false;
         if (einzeln_suchen(o, n, n, spaeter, eine)) return true;
     }
     return false;
@@ -323,8 +321,8 @@ bool untersuchen(const char* o, std::size_t n) {
 
 // The states of the lists the verdicts were found with.
 std::uint64_t listenstand() {
-    std::uint64_t h = britische_schreibung() ? 1 : 0;
-    for (const Wortliste* l : {&listen.standard, &listen.ganz, &listen.erg, &listen.special, &listen.special2})
+    std::uint64_t h = 0;
+    for (const Wortliste* l : {&listen.standard, &listen.erg, &listen.special, &listen.special2})
         h = h * 1000003u + l->stand + static_cast<std::uint64_t>(l->anzahl);
     return h;
 }
