@@ -68,19 +68,17 @@ bool einfach(const Wortliste& l) { return l.nur_einfach || l.alle_einfach; }
 
 // Where the one edit between the word w (n bytes) and the entry e (m
 // bytes) lies: the position of the letter dropped, added, replaced or of
-// the first of two swapped (tausch set); -1 when e is no one edit from w,
-// or differs in the case of a letter alone. Both share their first
-// `gleich` bytes.
-long edit_stelle(const char* w, std::size_t n, const char* e, std::size_t m, std::size_t gleich, bool& tausch) {
+// the first of two swapped; -1 when e is no one edit from w, or differs in
+// the case of a letter alone. Both share their first `gleich` bytes.
+long edit_stelle(const char* w, std::size_t n, const char* e, std::size_t m, std::size_t gleich) {
     std::size_t j = gleich;
     while (j < n && j < m && w[j] == e[j]) ++j;
-    tausch = false;
     if (m == n) {
         if (j == n) return -1;
         const auto a = static_cast<unsigned char>(w[j]);
         const auto b = static_cast<unsigned char>(e[j]);
         if (std::memcmp(w + j + 1, e + j + 1, n - j - 1) == 0) return neutolow(a) == neutolow(b) ? -1 : static_cast<long>(j);
-        tausch = j + 1 < n && w[j] == e[j + 1] && w[j + 1] == e[j] && std::memcmp(w + j + 2, e + j + 2, n - j - 2) == 0;
+        const bool tausch = j + 1 < n && w[j] == e[j + 1] && w[j + 1] == e[j] && std::memcmp(w + j + 2, e + j + 2, n - j - 2) == 0;
         return tausch ? static_cast<long>(j) : -1;
     }
     if (m == n + 1) return std::memcmp(w + j, e + j + 1, n - j) == 0 ? static_cast<long>(j) : -1;
@@ -141,7 +139,7 @@ bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, co
         if (in_folge(l, von, bis, k)) return true;
         std::memcpy(k, w, n + 1);
     }
-    if (d + 1 < n && (s.stelle(d) || s.stelle(d + 1)) && w[d] != w[d + 1]) {  // w[d] and w[d + 1] swapped
+    if (d + 1 < n && s.stelle(d) && w[d] != w[d + 1]) {  // w[d] and w[d + 1] swapped
         k[d] = w[d + 1];
         k[d + 1] = w[d];
         if (in_folge(l, von, bis, k)) return true;
@@ -192,12 +190,11 @@ bool nachbar_in_folge(const Wortliste& l, const char* w, std::size_t n, std::siz
     for (std::int32_t i = von; i < bis; ++i) {
         const std::size_t m = l.laenge(i);
         if (m + 1 < n || m > n + 1) continue;
-        bool tausch = false;
-        const long j = edit_stelle(w, n, l.eintrag(i), m, ab, tausch);
+        const long j = edit_stelle(w, n, l.eintrag(i), m, ab);
         if (j < 0) continue;
         const auto k = static_cast<std::size_t>(j);
-        // A letter added stands between two, and a swap touches two.
-        if (s.stelle(k) || (k > 0 && m > n && s.stelle(k - 1)) || (tausch && s.stelle(k + 1))) return true;
+        // A letter added stands between two; a swap counts at its first.
+        if (s.stelle(k) || (k > 0 && m > n && s.stelle(k - 1))) return true;
     }
     return false;
 }
@@ -234,7 +231,7 @@ bool einzeln_suchen(const char* o, std::size_t n, std::size_t bis, const Stellen
         if (form_bekannt(k, wahl)) return true;
     }
     for (std::size_t i = 0; i < bis && i + 1 < n; ++i) {  // two neighbours swapped
-        if (!s.stelle(i) && !s.stelle(i + 1)) continue;
+        if (!s.stelle(i)) continue;
         if (neutolow(static_cast<unsigned char>(o[i])) == neutolow(static_cast<unsigned char>(o[i + 1]))) continue;
         std::memcpy(k, o, n + 1);
         k[i] = o[i + 1];
@@ -289,9 +286,8 @@ bool untersuchen(const char* o, std::size_t n) {
         s.erste = std::min(s.erste, s.ueberall_ab);
     }
     const Listenwahl wahl = listen_im_gebrauch();
-    // A swap at position i touches i + 1 as well: the walk keeps one letter
-    // fewer than the first position allowed.
-    const std::size_t ab_folge = s.erste <= fester_anfang ? fester_anfang : s.erste - 1;
+    // The walk keeps the letters before the first position allowed.
+    const std::size_t ab_folge = std::max(fester_anfang, s.erste);
     if (ab_folge > n) return einzeln_suchen(o, n, n, s, wahl);
     if (s.erste < fester_anfang && einzeln_suchen(o, n, fester_anfang, s, wahl)) return true;
 
