@@ -295,7 +295,9 @@ bool untersuchen(const char* o, std::size_t n) {
     char klein[wortbreite];
     std::memcpy(klein, o, n + 1);
     klein[0] = static_cast<char>(neutolow(static_cast<unsigned char>(o[0])));
-    const bool zwei_schreibungen = klein[0] != o[0];
+    // A capitalised compound of long parts is compared with words of its
+    // own case only: such a capital is nearly always a noun's.
+    const bool zwei_schreibungen = klein[0] != o[0] && s.ueberall_ab == 0;
     const Buchstaben buchstaben = einfuegbare();
     for (int i = 0; i < wahl.anzahl; ++i) {
         const Wortliste& l = *wahl.liste[i];
