@@ -114,11 +114,12 @@ Buchstaben einfuegbare() {
     return b;
 }
 
-// Whether entries von to bis of a plain list hold the form k.
-bool in_folge(const Wortliste& l, std::int32_t von, std::int32_t bis, const char* k) {
+// Whether entries von to bis of a plain list hold the form k; they all
+// begin with its first d bytes.
+bool in_folge(const Wortliste& l, std::int32_t von, std::int32_t bis, const char* k, std::size_t d) {
     while (von < bis) {
         const std::int32_t mid = von + (bis - von) / 2;
-        const int r = sort_function(l.eintrag(mid), k);
+        const int r = sort_function(l.eintrag(mid) + d, k + d);
         if (r == 0) return true;
         if (r < 0)
             von = mid + 1;
@@ -136,13 +137,13 @@ bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, co
     std::memcpy(k, w, n + 1);
     if (s.stelle(d) && n >= 3) {  // w[d] dropped
         std::memcpy(k + d, w + d + 1, n - d);
-        if (in_folge(l, von, bis, k)) return true;
+        if (in_folge(l, von, bis, k, d)) return true;
         std::memcpy(k, w, n + 1);
     }
     if (d + 1 < n && s.stelle(d) && w[d] != w[d + 1]) {  // w[d] and w[d + 1] swapped
         k[d] = w[d + 1];
         k[d + 1] = w[d];
-        if (in_folge(l, von, bis, k)) return true;
+        if (in_folge(l, von, bis, k, d)) return true;
         k[d] = w[d];
         k[d + 1] = w[d + 1];
     }
@@ -151,7 +152,7 @@ bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, co
         for (int j = 0; j < buchstaben.anzahl; ++j) {
             if (buchstaben.zeichen[j] == alt) continue;
             k[d] = static_cast<char>(buchstaben.zeichen[j]);
-            if (in_folge(l, von, bis, k)) return true;
+            if (in_folge(l, von, bis, k, d)) return true;
         }
         k[d] = w[d];
     }
@@ -159,7 +160,7 @@ bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, co
         std::memcpy(k + d + 1, w + d, n - d + 1);
         for (int j = 0; j < buchstaben.anzahl; ++j) {
             k[d] = static_cast<char>(buchstaben.zeichen[j]);
-            if (in_folge(l, von, bis, k)) return true;
+            if (in_folge(l, von, bis, k, d)) return true;
         }
     }
     return false;
@@ -187,10 +188,17 @@ bool nachbar_in_folge(const Wortliste& l, const char* w, std::size_t n, std::siz
         von = grenze(l, w, ab, false, von, bis);
         bis = grenze(l, w, ab, true, von, bis);
     }
+    // An entry ends at the zero bytes before the next one.
+    const char* text = l.text();
+    const std::int32_t* offsets = l.offsets();
     for (std::int32_t i = von; i < bis; ++i) {
-        const std::size_t m = l.laenge(i);
+        const char* e = text + offsets[i];
+        std::size_t m = i + 1 < l.anzahl ? static_cast<std::size_t>(offsets[i + 1] - offsets[i])
+                                         : l.textgroesse() - 1 - static_cast<std::size_t>(offsets[i]);
+        if (m < n) continue;  // at most n - 2 bytes before its zero
+        while (m > 0 && e[m - 1] == '\0') --m;
         if (m + 1 < n || m > n + 1) continue;
-        const long j = edit_stelle(w, n, l.eintrag(i), m, ab);
+        const long j = edit_stelle(w, n, e, m, ab);
         if (j < 0) continue;
         const auto k = static_cast<std::size_t>(j);
         // A letter added stands between two; a swap counts at its first.
