@@ -13,6 +13,7 @@
 // for the first time. The others show a document's repeated words.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -170,6 +171,7 @@ BENCHMARK_CAPTURE(BM_liste_laden, englisch_text, englisch, false)->Unit(benchmar
 void BM_listensuche(benchmark::State& state, bool bekannt, bool erstmals) {
     if (!laden(deutsch)) return state.SkipWithError("standard list missing");
     const auto woerter = bekannt ? eintraege(20000) : zufallswoerter(20000, 8, 5);
+    state.counters["samples"] = static_cast<double>(ww::listen.standard.stichproben().size());
     for (auto _ : state) {
         if (erstmals) {
             state.PauseTiming();
@@ -185,6 +187,46 @@ void BM_listensuche(benchmark::State& state, bool bekannt, bool erstmals) {
 BENCHMARK_CAPTURE(BM_listensuche, bekannt_erstmals, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_listensuche, bekannt_wieder, true, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_listensuche, unbekannt_erstmals, false, true)->Unit(benchmark::kMillisecond);
+
+// Reads a buffer larger than the processor's caches, so that what was
+// read before has left them.
+void caches_leeren() {
+    static std::vector<std::uint64_t> gross(std::size_t{8} << 20, 1);
+    std::uint64_t summe = 0;
+    for (std::size_t i = 0; i < gross.size(); i += 8) summe += gross[i]++;
+    benchmark::DoNotOptimize(summe);
+}
+
+// The first search of each word in the mapped standard list, through its
+// samples and without them (the binary search over the whole range): a
+// document's words, known and unknown, spread over the list. Between
+// rounds the list's pages are given back, as after the check at start-up,
+// and the caches emptied, so each round reads the list as a run does,
+// from memory that is not in the cache.
+void BM_listensuche_stichproben(benchmark::State& state, Sprache s, bool mit) {
+    if (!laden(s)) return state.SkipWithError("standard list missing");
+    ww::Wortliste& l = ww::listen.standard;
+    if (!l.abbild || l.stichproben().empty()) return state.SkipWithError("no compiled form with samples beside the list");
+    if (!mit) l.abbild_stichproben = {};
+    std::vector<std::string> woerter = eintraege(5000);
+    for (const auto& w : zufallswoerter(5000, 7, 11)) woerter.push_back(w);
+    std::shuffle(woerter.begin(), woerter.end(), std::mt19937(3));
+    for (auto _ : state) {
+        state.PauseTiming();
+        gedaechtnis_leeren();
+        l.abbild->freigeben(0, l.abbild->groesse());
+        caches_leeren();
+        state.ResumeTiming();
+        int gefunden = 0;
+        for (const auto& w : woerter) gefunden += ww::listensuche(l, w.c_str(), nullptr) == 0;
+        benchmark::DoNotOptimize(gefunden);
+    }
+    woerter_pro_sekunde(state, woerter.size());
+}
+BENCHMARK_CAPTURE(BM_listensuche_stichproben, deutsch_mit, deutsch, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_listensuche_stichproben, deutsch_ohne, deutsch, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_listensuche_stichproben, englisch_mit, englisch, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_listensuche_stichproben, englisch_ohne, englisch, false)->Unit(benchmark::kMillisecond);
 
 // such on a set of words, as kontrolle calls it.
 void such_messen(benchmark::State& state, const std::vector<std::string>& woerter, bool erstmals) {

@@ -3,9 +3,11 @@
 // have the shape every lookup relies on (offsets rising inside the text
 // buffer, index cells naming entries, a closing zero byte), so that the
 // searches of every entry end inside the list; a proposal index it takes
-// must name only forms inside the list. A compiled form written for the
+// must name only forms inside the list. Searches through samples of any
+// content must end inside the list too. A compiled form written for the
 // list as it stands must be taken and must equal the list read as text,
-// its proposal index the one the text gives.
+// its proposal index the one the text gives, and every search of it must
+// give the answer and midpoint of the list read as text.
 //
 // The first byte chooses what the rest is:
 //   bits 0-1 = 0: the compiled form itself, its header given the list's
@@ -19,6 +21,7 @@
 //                 each position the last bytes name is flipped.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "driver/lauf.hpp"
 #include "lists/formenindex.hpp"
@@ -44,6 +47,39 @@ ww::Wortliste laden() {
     std::fclose(liste.datei);
     liste.datei = nullptr;
     return liste;
+}
+
+// Entries and words beside them: shorter, longer, the last byte one higher.
+std::vector<std::string> suchwoerter(const ww::Wortliste& l) {
+    std::vector<std::string> w;
+    for (std::int32_t i = 0; i < std::min<std::int32_t>(l.anzahl, 64); ++i) {
+        const std::string e = l.eintrag(i);
+        if (e.empty()) continue;
+        w.push_back(e);
+        w.push_back(e + "a");
+        if (e.size() > 1) w.push_back(e.substr(0, e.size() - 1));
+        std::string n = e;
+        n.back() = static_cast<char>(static_cast<unsigned char>(n.back()) + 1);
+        if (n.back() != '\0') w.push_back(n);
+    }
+    return w;
+}
+
+// Searches of a mapped list through samples made of the given bytes: a
+// search must end inside the list whatever they hold.
+void fremde_stichproben(ww::Wortliste fremd, const std::string& bytes) {
+    if (fremd.stichproben().empty()) return;
+    std::vector<std::uint64_t> proben(fremd.stichproben().size());
+    for (std::size_t j = 0; j < proben.size() && !bytes.empty(); ++j)
+        for (std::size_t b = 0; b < 8; ++b)
+            proben[j] = proben[j] << 8 | static_cast<unsigned char>(bytes[(8 * j + b) % bytes.size()]);
+    fremd.abbild_stichproben = proben;
+    const std::int32_t letzter = std::max(fremd.anzahl - 1, 0);
+    for (const auto& w : suchwoerter(fremd)) {
+        std::int32_t mitte = -1;
+        ww::listensuche(fremd, w.c_str(), &mitte);
+        fuzz::pruefen(mitte >= 0 && mitte <= letzter, "a search through other samples ended outside the list");
+    }
 }
 
 // The shape of what was loaded, and searches of its entries.
@@ -97,6 +133,12 @@ void gleich(const ww::Wortliste& a, const ww::Wortliste& b) {
     fuzz::pruefen(std::memcmp(a.text(), b.text(), a.textgroesse()) == 0 &&
                       std::memcmp(a.offsets(), b.offsets(), sizeof(std::int32_t) * static_cast<std::size_t>(a.anzahl)) == 0,
                   "the mapped text or offsets differ from the list read as text");
+    for (const auto& w : suchwoerter(b)) {
+        std::int32_t ma = -1, mb = -1;
+        const bool ja = ww::listensuche(a, w.c_str(), &ma) == 0;
+        const bool jb = ww::listensuche(b, w.c_str(), &mb) == 0;
+        fuzz::pruefen(ja == jb && ma == mb, "a search of the mapped list answers otherwise than the list read as text");
+    }
     ww::Formenindex gespeichert, gebaut;
     ww::formenindex_bauen(gespeichert, a, false);
     fuzz::pruefen(gespeichert.abbild != nullptr, "the proposal index of a compiled form as written was not taken");
@@ -149,6 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         fuzz::pruefen(abgebildet.abbild != nullptr, "the compiled form of the list as it stands was not taken");
         gleich(abgebildet, gelesen);
         pruefen(abgebildet);
+        fremde_stichproben(laden(), hinten);
 
         if (wahl == 1) {
             // The proposal index is made from the list before it is bent.

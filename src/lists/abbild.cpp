@@ -2,9 +2,10 @@
 //
 // Loading the German standard list means reading 4.6 MB and finding some
 // 350,000 entries in it at every start. The compiled form holds the result:
-// a header, the first-letter index, the offset table and the text buffer,
-// byte for byte as they are in memory, and after them the index of the
-// proposal search (formenindex.hpp). A run maps it and, once it has shown
+// a header, the first-letter index, the samples of a sorted list (see
+// Wortliste::stichproben), the offset table and the text buffer, byte for
+// byte as they are in memory, and after them the index of the proposal
+// search (formenindex.hpp). A run maps it and, once it has shown
 // that it belongs to the list, searches it in place; the proposal index is
 // checked (its own checksum, its shape) only when a run first proposes,
 // so a run that proposes nothing never reads it.
@@ -28,7 +29,7 @@ namespace ww {
 namespace {
 
 constexpr char kennung[8] = {'W', 'W', 'A', 'B', 'B', 'I', 'L', 'D'};
-constexpr std::uint32_t formatversion = 1;
+constexpr std::uint32_t formatversion = 2;
 constexpr std::uint32_t byteordnung = 0x01020304;  // reads otherwise on another byte order
 
 // The header. The fields from anzahl on are covered by the checksum of the
@@ -50,10 +51,23 @@ struct Kopf {
     // (formenindex.hpp); 0 for none. A run reads them only when it first
     // proposes, and checks them then.
     std::uint32_t anhang;
+    // Samples after the first-letter index: one for every
+    // stichprobenabstand-th entry when the entries rise strictly, none
+    // otherwise. They stand at a place divisible by 8, as the header and
+    // the index fill 1096 bytes.
+    std::uint32_t stichproben;
+    std::uint32_t frei;  // zero
 };
-static_assert(sizeof(Kopf) == 72);
+static_assert(sizeof(Kopf) == 80);
 constexpr std::size_t tabellenbeginn = offsetof(Kopf, anzahl);
 constexpr std::size_t indexgroesse = 256 * sizeof(std::int32_t);
+static_assert((sizeof(Kopf) + indexgroesse) % alignof(std::uint64_t) == 0);
+
+// The number of samples of a list of n entries.
+std::uint32_t stichprobenzahl(std::uint32_t n) {
+    constexpr auto abstand = static_cast<std::uint32_t>(stichprobenabstand);
+    return n / abstand + (n % abstand != 0);
+}
 
 // A 64-bit checksum: eight lanes, each summing the 8-byte words it sees and
 // the running sums (so the order counts, as in Fletcher's checksum), mixed
@@ -153,13 +167,15 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     // The text buffer is the list plus its closing zero byte, and it holds
     // every entry, so there are fewer entries than bytes.
     if (k.textgroesse != stand.groesse + 1 || k.anzahl == 0 || k.anzahl >= k.textgroesse) return false;
+    if ((k.stichproben != 0 && k.stichproben != stichprobenzahl(k.anzahl)) || k.frei != 0) return false;
+    const std::size_t stichprobengroesse = std::size_t{k.stichproben} * sizeof(std::uint64_t);
     const std::size_t offsetgroesse = std::size_t{k.anzahl} * sizeof(std::int32_t);
-    if (abbild->groesse() != sizeof(Kopf) + indexgroesse + offsetgroesse + std::size_t{k.textgroesse} + k.anhang)
-        return false;
+    const std::size_t offsetbeginn = sizeof(Kopf) + indexgroesse + stichprobengroesse;
+    const std::size_t textbeginn = offsetbeginn + offsetgroesse;
+    if (abbild->groesse() != textbeginn + std::size_t{k.textgroesse} + k.anhang) return false;
 
     const unsigned char* tabellen = roh + tabellenbeginn;
-    const std::size_t tabellenlaenge = sizeof(Kopf) - tabellenbeginn + indexgroesse + offsetgroesse;
-    const std::size_t textbeginn = sizeof(Kopf) + indexgroesse + offsetgroesse;
+    const std::size_t tabellenlaenge = textbeginn - tabellenbeginn;
     const unsigned char* text = roh + textbeginn;
     if (pruefsumme(tabellen, tabellenlaenge) != k.tabellen_pruefsumme) return false;
     // The text is checked a piece at a time, each piece given back after,
@@ -177,7 +193,7 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     // The shape every lookup relies on: a closing zero byte, offsets that
     // rise inside the buffer, index cells that name entries.
     if (text[k.textgroesse - 1] != '\0') return false;
-    const auto* offsets = reinterpret_cast<const std::int32_t*>(roh + sizeof(Kopf) + indexgroesse);
+    const auto* offsets = reinterpret_cast<const std::int32_t*>(roh + offsetbeginn);
     // Rising from a first offset of at least 0 to a last one inside the
     // buffer puts all of them inside. Four neighbours are compared at once
     // (the vector extension again), without a way out before the end.
@@ -216,6 +232,9 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     liste.abbild_text = reinterpret_cast<const char*>(text);
     liste.abbild_offsets = offsets;
     liste.abbild_anhang = {text + k.textgroesse, k.anhang};
+    // Whatever the samples hold, a search reads only entries inside the
+    // list through them; they were written for a list whose entries rise.
+    liste.abbild_stichproben = {reinterpret_cast<const std::uint64_t*>(roh + sizeof(Kopf) + indexgroesse), k.stichproben};
     liste.abbild = std::move(abbild);
     return true;
 }
@@ -255,6 +274,22 @@ struct Abbildteile {
     std::string anhang;
 };
 
+// Whether every entry sorts after the one before it: only then does a
+// search through the samples end where the binary search ends. A list
+// whose offsets leave its buffer, or whose buffer lacks the closing zero
+// byte, is not compared at all (its compiled form is refused when read).
+bool streng_steigend(const Wortliste& liste) {
+    const std::size_t groesse = liste.textgroesse();
+    if (groesse == 0 || liste.text()[groesse - 1] != '\0') return false;
+    for (std::int32_t i = 0; i < liste.anzahl; ++i) {
+        const std::int32_t o = liste.offsets()[i];
+        if (o < 0 || static_cast<std::size_t>(o) >= groesse || (i > 0 && o <= liste.offsets()[i - 1])) return false;
+    }
+    for (std::int32_t i = 1; i < liste.anzahl; ++i)
+        if (sort_function(liste.eintrag(i - 1), liste.eintrag(i)) >= 0) return false;
+    return true;
+}
+
 Abbildteile abbild_bytes(const Wortliste& liste, std::string_view formen) {
     const std::size_t textgroesse = liste.textgroesse();
     if (!liste.quelle.gueltig || liste.anzahl <= 0 || textgroesse != liste.quelle.groesse + 1) return {};
@@ -268,10 +303,13 @@ Abbildteile abbild_bytes(const Wortliste& liste, std::string_view formen) {
     k.anzahl = static_cast<std::uint32_t>(liste.anzahl);
     k.textgroesse = static_cast<std::uint32_t>(textgroesse);
     k.alle_einfach = liste.alle_einfach ? 1 : 0;
+    k.stichproben = streng_steigend(liste) ? stichprobenzahl(k.anzahl) : 0;
 
+    const std::size_t stichprobengroesse = std::size_t{k.stichproben} * sizeof(std::uint64_t);
     const std::size_t offsetgroesse = static_cast<std::size_t>(liste.anzahl) * sizeof(std::int32_t);
+    const std::size_t offsetbeginn = sizeof(Kopf) + indexgroesse + stichprobengroesse;
     Abbildteile teile;
-    teile.bis_text.assign(sizeof(Kopf) + indexgroesse + offsetgroesse + textgroesse, '\0');
+    teile.bis_text.assign(offsetbeginn + offsetgroesse + textgroesse, '\0');
     if (!formen.empty()) {
         const std::uint64_t summe = pruefsumme(reinterpret_cast<const unsigned char*>(formen.data()), formen.size());
         teile.anhang.assign(fuellbytes(teile.bis_text.size()), '\0');
@@ -281,12 +319,16 @@ Abbildteile abbild_bytes(const Wortliste& liste, std::string_view formen) {
     }
     auto* ziel = reinterpret_cast<unsigned char*>(teile.bis_text.data());
     std::memcpy(ziel + sizeof(Kopf), liste.position.data(), indexgroesse);
-    std::memcpy(ziel + sizeof(Kopf) + indexgroesse, liste.offsets(), offsetgroesse);
-    unsigned char* text = ziel + sizeof(Kopf) + indexgroesse + offsetgroesse;
+    for (std::uint32_t j = 0; j < k.stichproben; ++j) {
+        const std::uint64_t schluessel = anfangsschluessel(liste.eintrag(static_cast<std::int32_t>(j) * stichprobenabstand));
+        std::memcpy(ziel + sizeof(Kopf) + indexgroesse + j * sizeof schluessel, &schluessel, sizeof schluessel);
+    }
+    std::memcpy(ziel + offsetbeginn, liste.offsets(), offsetgroesse);
+    unsigned char* text = ziel + offsetbeginn + offsetgroesse;
     std::memcpy(text, liste.text(), textgroesse);
     k.text_pruefsumme = pruefsumme(text, textgroesse);
     std::memcpy(ziel, &k, sizeof k);
-    k.tabellen_pruefsumme = pruefsumme(ziel + tabellenbeginn, sizeof(Kopf) - tabellenbeginn + indexgroesse + offsetgroesse);
+    k.tabellen_pruefsumme = pruefsumme(ziel + tabellenbeginn, offsetbeginn + offsetgroesse - tabellenbeginn);
     std::memcpy(ziel, &k, sizeof k);
     return teile;
 }

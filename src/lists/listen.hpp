@@ -46,6 +46,17 @@ struct Suchgedaechtnis {
     std::size_t ende = 0;  // offset after the last record: its block times blockgroesse, plus its place in it
     std::size_t belegt = 0;
     const char* eintrag(std::size_t offset) const { return bloecke[offset / blockgroesse].get() + offset % blockgroesse; }
+
+    // A copy of a list starts with an empty memory: it fills again with
+    // the words searched in the copy (the blocks are owned once).
+    Suchgedaechtnis() = default;
+    Suchgedaechtnis(const Suchgedaechtnis&) {}
+    Suchgedaechtnis& operator=(const Suchgedaechtnis& anderes) {
+        if (this != &anderes) *this = Suchgedaechtnis{};
+        return *this;
+    }
+    Suchgedaechtnis(Suchgedaechtnis&&) = default;
+    Suchgedaechtnis& operator=(Suchgedaechtnis&&) = default;
 };
 
 // One loaded word list. The text buffer holds every byte of the file with
@@ -72,8 +83,17 @@ struct Wortliste {
     const char* abbild_text = nullptr;             // its text buffer
     const std::int32_t* abbild_offsets = nullptr;  // its offset table
     std::span<const unsigned char> abbild_anhang;  // its bytes after the text buffer, unchecked
+    std::span<const std::uint64_t> abbild_stichproben;  // its samples (see stichproben), or none
 
     const char* text() const { return abbild ? abbild_text : listmem.data(); }
+    // The samples of a sorted list mapped from its compiled form: the
+    // first eight bytes (anfangsschluessel) of every stichprobenabstand-th
+    // entry, so that a search narrows the entries down to a few
+    // neighbours in one small table before it reads any entry. Empty for
+    // a list read as text and for one not sorted strictly.
+    std::span<const std::uint64_t> stichproben() const {
+        return abbild ? abbild_stichproben : std::span<const std::uint64_t>{};
+    }
     const std::int32_t* offsets() const { return abbild ? abbild_offsets : datpoint.data(); }
     std::size_t textgroesse() const { return abbild ? static_cast<std::size_t>(filesize) : listmem.size(); }
     const char* eintrag(std::int32_t i) const { return text() + offsets()[i]; }
@@ -227,6 +247,20 @@ inline int sort_function(const char* a, const char* b) {
         ++y;
     }
     return static_cast<int>(*x) - static_cast<int>(*y);
+}
+
+// The samples of a list: entry 0, entry stichprobenabstand, and so on.
+inline constexpr std::int32_t stichprobenabstand = 16;
+
+// The first eight bytes of a word as a number that orders like the words
+// (sort_function): the first byte the highest, zero bytes after a shorter
+// word. Two words whose numbers differ compare as their numbers do; equal
+// numbers leave the order to the bytes after the eighth.
+inline std::uint64_t anfangsschluessel(const char* wort) {
+    std::uint64_t k = 0;
+    for (int i = 0; i < 8 && wort[i] != '\0'; ++i)
+        k |= std::uint64_t{static_cast<unsigned char>(wort[i])} << (56 - 8 * i);
+    return k;
 }
 
 // A new value for Wortliste::stand, whenever a list's contents change.

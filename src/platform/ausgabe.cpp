@@ -20,10 +20,12 @@ namespace {
 bool stdout_kaputt = false;
 bool stumm = false;
 
-// The text collected for standard output while sammeln is on.
+// The text collected for standard output while sammeln is on. A block of
+// 16 KiB already spares all but one write in a hundred report lines; a
+// larger one would only hold more memory.
 bool sammeln = false;
 std::string gesammelt;
-constexpr std::size_t sammelblock = 65536;
+constexpr std::size_t sammelblock = 16384;
 
 bool gesammeltes_schreiben() {
     if (gesammelt.empty()) return true;
@@ -32,11 +34,19 @@ bool gesammeltes_schreiben() {
     return ganz;
 }
 
-// Writes bytes to standard output, or collects them.
+// Writes bytes to standard output, or collects them. The collection is
+// written before it would outgrow one block, so its buffer is taken once
+// at that size and never grows: grown a piece at a time it doubled and
+// copied itself on the way, and ended near twice the block.
 bool stdout_roh(std::string_view text) {
     if (!sammeln) return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (gesammelt.size() + text.size() > sammelblock) {
+        if (!gesammeltes_schreiben()) return false;
+        if (text.size() >= sammelblock) return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    }
+    if (gesammelt.capacity() < sammelblock) gesammelt.reserve(sammelblock);
     gesammelt.append(text);
-    return gesammelt.size() < sammelblock || gesammeltes_schreiben();
+    return true;
 }
 
 bool locale_utf8() {

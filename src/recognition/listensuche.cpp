@@ -7,9 +7,16 @@
 // remembers the outcome of each search by the word, so a word that comes
 // again is answered from the list's search memory with the same result and
 // the same final midpoint; the memory is the only thing that allocates.
+// A list of plain entries with samples (a sorted list mapped from its
+// compiled form) is searched through them: the binary search over a list
+// whose entries rise ends where the entries stop sorting below the word,
+// so finding that place another way gives the same answer and midpoint,
+// while reading a handful of cache lines instead of two for each of some
+// twenty probes spread over megabytes.
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <span>
 
 #include "lists/listen.hpp"
 #include "recognition/erkennung.hpp"
@@ -125,6 +132,59 @@ int binaer_suchen(const Wortliste& liste, const char* wort, std::int32_t& mitte)
         mid = lo / 2 + hi / 2 + (lo % 2 + hi % 2) / 2;
     }
     mitte = mid;
+    return r;
+}
+
+// The midpoint the binary search computes from its bounds.
+std::int32_t mittelpunkt(std::int32_t lo, std::int32_t hi) { return lo / 2 + hi / 2 + (lo % 2 + hi % 2) / 2; }
+
+// The first entry of lo..hi that does not sort below the word, hi + 1 when
+// every one does; for a list whose entries rise. The samples inside the
+// range are searched first; then the at most stichprobenabstand - 1
+// entries between the last sample below the word and the next.
+std::int32_t untere_grenze(const Wortliste& liste, const char* wort, std::int32_t lo, std::int32_t hi) {
+    const std::span<const std::uint64_t> proben = liste.stichproben();
+    constexpr std::int32_t abstand = stichprobenabstand;
+    const std::uint64_t schluessel = anfangsschluessel(wort);
+    // Samples a to b - 1 are those inside lo..hi; the first one not below the word is sought.
+    std::int32_t a = (lo + abstand - 1) / abstand;
+    const std::int32_t erste = a;
+    std::int32_t b = hi / abstand + 1;
+    const std::int32_t ende = b;
+    while (a < b) {
+        const std::int32_t m = a + (b - a) / 2;
+        const std::uint64_t probe = proben[static_cast<std::size_t>(m)];
+        const bool darunter = probe != schluessel ? probe < schluessel : sort_function(liste.eintrag(m * abstand), wort) < 0;
+        if (darunter) a = m + 1;
+        else b = m;
+    }
+    std::int32_t von = a > erste ? (a - 1) * abstand + 1 : lo;
+    std::int32_t bis = a < ende ? a * abstand : hi + 1;
+    while (von < bis) {
+        const std::int32_t m = von + (bis - von) / 2;
+        if (sort_function(liste.eintrag(m), wort) < 0) von = m + 1;
+        else bis = m;
+    }
+    return von;
+}
+
+// The search of a list of plain entries: through the samples where the
+// list has them, with the binary search's result and final midpoint.
+// Where the first probe of the binary search lies outside its range (the
+// range is one entry at an odd place) or the range is empty (an index
+// that does not rise), the binary search itself answers.
+int einfach_suchen(const Wortliste& liste, const char* wort, std::int32_t& mitte) {
+    const auto x = static_cast<unsigned char>(wort[0]);
+    const std::int32_t lo = liste.position[x];
+    const std::int32_t hi = liste.position[x < 255 ? x + 1 : 255];
+    const std::int32_t erste_probe = lo / 2 + hi / 2;
+    if (liste.stichproben().empty() || lo > hi || erste_probe < lo) return binaer_suchen<true>(liste, wort, mitte);
+    const std::int32_t grenze = untere_grenze(liste, wort, lo, hi);
+    const int r = grenze <= hi ? sort_function(liste.eintrag(grenze), wort) : -1;
+    // A match ends the search at its probe, after which the midpoint is
+    // computed once more; past a miss it is computed from bounds that crossed.
+    if (r == 0) mitte = grenze == erste_probe ? mittelpunkt(lo, hi) : grenze;
+    else mitte = mittelpunkt(grenze, grenze - 1);
     return r;
 }
 
@@ -269,7 +329,7 @@ int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte) {
     // A word too long for the memory is searched at once too.
     const std::size_t n = std::strlen(wort);
     if (liste.anzahl <= kleine_liste || n > laengstes_gemerktes) {
-        const int r = binaer_suchen<true>(liste, wort, mid);
+        const int r = einfach_suchen(liste, wort, mid);
         if (mitte) *mitte = mid;
         return r;
     }
@@ -279,7 +339,7 @@ int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte) {
         const std::uint32_t p = platz_finden(g, h, wort, n);
         if (p != 0) return gemerkte_antwort(g, p, mitte);
     }
-    const int r = binaer_suchen<true>(liste, wort, mid);
+    const int r = einfach_suchen(liste, wort, mid);
     merken(g, h, wort, n, r, mid);
     if (mitte) *mitte = mid;
     return r;
@@ -289,7 +349,7 @@ int listensuche_einmal(const Wortliste& liste, const char* wort) {
     if (liste.anzahl <= 0 || wort[0] == '\0') return 1;
     std::int32_t mid = 0;
     if (!liste.nur_einfach && !liste.alle_einfach) return binaer_suchen<false>(liste, wort, mid);
-    return binaer_suchen<true>(liste, wort, mid);
+    return einfach_suchen(liste, wort, mid);
 }
 
 int endungen(const char* rest, unsigned char klasse) {

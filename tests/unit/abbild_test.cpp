@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,6 +146,114 @@ TEST_F(Abbild, MappedListEqualsTheListReadAsText) {
     }
 }
 
+// A sorted list as text, one entry a line.
+std::string als_text(std::vector<std::string> woerter, const std::string& zeilenende = "\n") {
+    std::sort(woerter.begin(), woerter.end(),
+              [](const std::string& a, const std::string& b) { return ww::sort_function(a.c_str(), b.c_str()) < 0; });
+    woerter.erase(std::unique(woerter.begin(), woerter.end()), woerter.end());
+    std::string text;
+    for (const auto& w : woerter) text += w + zeilenende;
+    return text;
+}
+
+// Words next to each entry: the entry, shorter, longer, its last byte one
+// lower and one higher, its first byte alone; and words of first bytes
+// the list may not have.
+std::vector<std::string> nachbarn(const ww::Wortliste& l) {
+    std::vector<std::string> w = {"\x01", "0", "Zz", "\x7F", "\xFE\xFE", "\xFF", "\xFF" "a"};
+    for (const std::string& e : eintraege(l)) {
+        w.push_back(e);
+        w.push_back(e.substr(0, 1));
+        w.push_back(e.substr(0, e.size() - 1));
+        w.push_back(e + "a");
+        w.push_back(e + "\xFF");
+        for (const int d : {-1, 1}) {
+            std::string n = e;
+            n.back() = static_cast<char>(static_cast<unsigned char>(n.back()) + d);
+            if (n.back() != '\0') w.push_back(n);
+        }
+    }
+    std::erase_if(w, [](const std::string& x) { return x.empty(); });
+    return w;
+}
+
+TEST_F(Abbild, SearchesThroughTheSamplesEndLikeTheBinarySearch) {
+    // Lists around the sample spacing (16 entries) and larger ones, with
+    // first letters of many entries and of one, long shared beginnings
+    // (so that the first eight bytes do not decide) and bytes above 0x7F.
+    std::mt19937 zufall(7);
+    auto woerter = [&](std::size_t anzahl, const std::string& alphabet, std::size_t laenge, const std::string& vorn) {
+        std::vector<std::string> w;
+        std::uniform_int_distribution<std::size_t> b(0, alphabet.size() - 1), l(1, laenge);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            std::string s = vorn;
+            for (std::size_t k = l(zufall); k > 0; --k) s += alphabet[b(zufall)];
+            w.push_back(s);
+        }
+        return w;
+    };
+    struct Fall {
+        const char* was;
+        std::vector<std::string> woerter;
+        std::string zeilenende = "\n";
+    };
+    std::vector<std::string> gemischt = woerter(3000, "abcdefghijklmnopqrstuvwxyz", 9, "");
+    for (const auto& s : woerter(400, "ABCDE\x84\x94\x81\xE1", 6, "")) gemischt.push_back(s);
+    for (const auto& s : woerter(300, "xyz", 12, "Verwaltungs")) gemischt.push_back(s);
+    gemischt.push_back("\xFF");
+    gemischt.push_back("\xFF" "b");
+    const Fall faelle[] = {
+        {"one entry", {"Haus"}},
+        {"fifteen entries", woerter(15, "abc", 4, "")},
+        {"sixteen entries", woerter(16, "ab", 5, "")},
+        {"seventeen entries", woerter(17, "ab", 5, "")},
+        {"one first letter, long shared beginnings", woerter(700, "ab", 10, "Baustelle")},
+        {"many first letters, odd and even ranges", gemischt},
+        {"CR LF and empty lines between the entries", woerter(300, "abcdef", 6, ""), "\r\n\r\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        liste_mit_abbild("liste.lst", als_text(f.woerter, f.zeilenende));
+        const ww::Wortliste mit = laden("liste.lst");
+        ASSERT_NE(mit.abbild, nullptr);
+        ASSERT_FALSE(mit.stichproben().empty());
+        ww::Wortliste ohne = laden("liste.lst");
+        ohne.abbild_stichproben = {};
+        fs::remove("liste.lst.abbild");
+        const ww::Wortliste gelesen = laden("liste.lst");
+        const std::vector<std::string> w = nachbarn(gelesen);
+        // Every answer twice: the second comes from the search memory.
+        for (int runde = 0; runde < 2; ++runde)
+            for (const auto& wort : w) {
+                SCOPED_TRACE(wort);
+                std::int32_t m_mit = -7, m_ohne = -7, m_text = -7;
+                const int r_mit = ww::listensuche(mit, wort.c_str(), &m_mit);
+                const int r_ohne = ww::listensuche(ohne, wort.c_str(), &m_ohne);
+                EXPECT_EQ(r_mit == 0, r_ohne == 0);
+                EXPECT_EQ(r_mit == 0, ww::listensuche(gelesen, wort.c_str(), &m_text) == 0);
+                EXPECT_EQ(r_mit == 0, ww::listensuche_einmal(mit, wort.c_str()) == 0);
+                EXPECT_EQ(m_mit, m_ohne);
+                EXPECT_EQ(m_mit, m_text);
+            }
+    }
+}
+
+TEST_F(Abbild, AListWhoseEntriesDoNotRiseIsSearchedWithoutSamples) {
+    // Out of order, or an entry twice: the binary search then ends where
+    // the order says nothing, so the samples are left out.
+    for (const char* text : {"Apfel\nZwetschge\nBirne\n", "Apfel\nBirne\nBirne\nZwetschge\n"}) {
+        SCOPED_TRACE(text);
+        liste_mit_abbild("liste.lst", text);
+        const ww::Wortliste mit = laden("liste.lst");
+        ASSERT_NE(mit.abbild, nullptr);
+        EXPECT_TRUE(mit.stichproben().empty());
+        fs::remove("liste.lst.abbild");
+        gleich_suchen(mit, laden("liste.lst"), {"Apfel", "Birne", "Zwetschge", "Birn", "Z"});
+    }
+    liste_mit_abbild("liste.lst", "Apfel\nBirne\nZwetschge\n");
+    EXPECT_FALSE(laden("liste.lst").stichproben().empty());
+}
+
 TEST_F(Abbild, AStoredProposalIndexIsTakenOnlyWhenItFitsTheList) {
     // Five entries, two of them class or multi-form entries; the last one
     // is short, so a longer form naming it would read past the buffer.
@@ -218,7 +328,7 @@ TEST_F(Abbild, ACompiledFormThatDoesNotBelongIsIgnored) {
          }},
         {"only the time changed", [] { zeit_setzen("liste.lst", 200); }},
         {"truncated", [] { fs::resize_file("liste.lst.abbild", fs::file_size("liste.lst.abbild") - 1); }},
-        {"truncated to the header", [] { fs::resize_file("liste.lst.abbild", 72); }},
+        {"truncated to the header", [] { fs::resize_file("liste.lst.abbild", 80); }},
         {"one more byte", [] { ablegen("liste.lst.abbild", lesen("liste.lst.abbild") + "x"); }},
         {"empty", [] { ablegen("liste.lst.abbild", ""); }},
         {"a directory", [] {
@@ -246,7 +356,7 @@ TEST_F(Abbild, ACompiledFormThatDoesNotBelongIsIgnored) {
 }
 
 TEST_F(Abbild, EveryDamagedByteIsNoticed) {
-    // Header, index, offsets and text each take their turn: the list is
+    // Header, index, samples, offsets and text each take their turn: the list is
     // then read as text. A damaged byte of the proposal index after them
     // (its filler, checksum or tables) leaves the list mapped, and the
     // index is built from the list when a run first proposes.
