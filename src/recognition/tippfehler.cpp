@@ -209,14 +209,26 @@ bool nachbar_in_folge(const Wortliste& l, const char* w, std::size_t n, std::siz
 
 // The lookup of one edited form in the lists, as written and, capitalised,
 // in lower case too.
+bool form_in_liste(const Wortliste& l, const char* k) {
+    if (!einfach(l)) return listensuche_einmal(l, k) == 0;
+    // The entries of the form's first byte, exactly: they share that byte,
+    // and the search compares from the second.
+    const auto x = static_cast<unsigned char>(k[0]);
+    std::int32_t von = l.position[x];
+    std::int32_t bis = x < 255 ? l.position[x + 1] : l.anzahl;
+    while (bis < l.anzahl && static_cast<unsigned char>(l.eintrag(bis)[0]) == x) ++bis;
+    while (von < bis && static_cast<unsigned char>(l.eintrag(von)[0]) != x) ++von;
+    return in_folge(l, von, bis, k, 1);
+}
+
 bool form_bekannt(char* k, const Listenwahl& wahl) {
     for (int i = 0; i < wahl.anzahl; ++i)
-        if (listensuche_einmal(*wahl.liste[i], k) == 0) return true;
+        if (form_in_liste(*wahl.liste[i], k)) return true;
     const auto erstes = static_cast<unsigned char>(k[0]);
     if (neuislow(erstes) || neutolow(erstes) == erstes) return false;
     k[0] = static_cast<char>(neutolow(erstes));
     for (int i = 0; i < wahl.anzahl; ++i)
-        if (listensuche_einmal(*wahl.liste[i], k) == 0) return true;
+        if (form_in_liste(*wahl.liste[i], k)) return true;
     return false;
 }
 
