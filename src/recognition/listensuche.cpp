@@ -160,6 +160,14 @@ std::int32_t untere_grenze(const Wortliste& liste, const char* wort, std::int32_
     }
     std::int32_t von = a > erste ? (a - 1) * abstand + 1 : lo;
     std::int32_t bis = a < ende ? a * abstand : hi + 1;
+    // The entries between lie one after another in the text buffer: their
+    // cache lines are asked for at once, so that the probes below wait for
+    // memory about once instead of once a probe.
+    if (von < bis) {
+        const char* anfang = liste.eintrag(von);
+        const char* schluss = liste.eintrag(bis - 1);
+        for (const char* z = anfang; z <= schluss; z += 64) __builtin_prefetch(z);
+    }
     while (von < bis) {
         const std::int32_t m = von + (bis - von) / 2;
         if (sort_function(liste.eintrag(m), wort) < 0) von = m + 1;
@@ -349,7 +357,7 @@ int listensuche_einmal(const Wortliste& liste, const char* wort) {
     if (liste.anzahl <= 0 || wort[0] == '\0') return 1;
     std::int32_t mid = 0;
     if (!liste.nur_einfach && !liste.alle_einfach) return binaer_suchen<false>(liste, wort, mid);
-    return binaer_suchen<true>(liste, wort, mid);
+    return einfach_suchen(liste, wort, mid);
 }
 
 int endungen(const char* rest, unsigned char klasse) {

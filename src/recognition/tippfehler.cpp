@@ -10,14 +10,15 @@
 // The test is cheap where the lists are sorted plain words: the edits
 // that keep the word's first letters are found by walking the entries
 // that begin with them, each compared with the word once; only the edits
-// of the first letters are looked up one by one. The verdict is
-// remembered for each word until a list changes.
+// of the first letter, and those at a position where too many entries
+// begin alike, are looked up one by one. The verdict is remembered for
+// each word until a list changes.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
-#include "lists/schreibung.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/alphabet.hpp"
 #include "scanner/scanner.hpp"
@@ -33,22 +34,22 @@ constexpr std::size_t fester_anfang = 1;  // edits of the first letter are looke
 
 // Which positions of the word an edit may touch.
 struct Stellen {
-    bool ueberall = false;
+    std::size_t ueberall_ab = wortbreite + 1;  // every position from this one
     bool nah[wortbreite + 1] = {};
     std::size_t erste = wortbreite;  // the first position that may be touched
-    bool stelle(std::size_t i) const { return ueberall || nah[i]; }
+    bool stelle(std::size_t i) const { return i >= ueberall_ab || nah[i]; }
     void erlauben(std::size_t i) {
         nah[i] = true;
         if (i < erste) erste = i;
     }
 };
 
-// The lists a word known as a whole may come from, as recognition asks
-// them at depth 1 without splitting: the standard list, the whole-word and
-// (in a British document) the British list, the supplement, the user and
-// the text list.
+// The lists a word known as a whole may come from: the standard list, the
+// supplement, the user and the text list. The whole-word and the British
+// list hold rarer words: being one edit from one of them says little, and
+// looking there would cost as much again.
 struct Listenwahl {
-    const Wortliste* liste[6] = {};
+    const Wortliste* liste[4] = {};
     int anzahl = 0;
 };
 Listenwahl listen_im_gebrauch() {
@@ -57,9 +58,7 @@ Listenwahl listen_im_gebrauch() {
         if (l.anzahl > 0) w.liste[w.anzahl++] = &l;
     };
     dazu(listen.standard);
-    dazu(listen.ganz);
     dazu(listen.erg);
-    if (britische_schreibung()) dazu(schreibung.britisch);
     if (!dateien.namespecial.empty()) dazu(listen.special);
     if (!dateien.namespecial2.empty()) dazu(listen.special2);
     return w;
@@ -69,19 +68,17 @@ bool einfach(const Wortliste& l) { return l.nur_einfach || l.alle_einfach; }
 
 // Where the one edit between the word w (n bytes) and the entry e (m
 // bytes) lies: the position of the letter dropped, added, replaced or of
-// the first of two swapped (tausch set); -1 when e is no one edit from w,
-// or differs in the case of a letter alone. Both share their first
-// `gleich` bytes.
-long edit_stelle(const char* w, std::size_t n, const char* e, std::size_t m, std::size_t gleich, bool& tausch) {
+// the first of two swapped; -1 when e is no one edit from w, or differs in
+// the case of a letter alone. Both share their first `gleich` bytes.
+long edit_stelle(const char* w, std::size_t n, const char* e, std::size_t m, std::size_t gleich) {
     std::size_t j = gleich;
     while (j < n && j < m && w[j] == e[j]) ++j;
-    tausch = false;
     if (m == n) {
         if (j == n) return -1;
         const auto a = static_cast<unsigned char>(w[j]);
         const auto b = static_cast<unsigned char>(e[j]);
         if (std::memcmp(w + j + 1, e + j + 1, n - j - 1) == 0) return neutolow(a) == neutolow(b) ? -1 : static_cast<long>(j);
-        tausch = j + 1 < n && w[j] == e[j + 1] && w[j + 1] == e[j] && std::memcmp(w + j + 2, e + j + 2, n - j - 2) == 0;
+        const bool tausch = j + 1 < n && w[j] == e[j + 1] && w[j + 1] == e[j] && std::memcmp(w + j + 2, e + j + 2, n - j - 2) == 0;
         return tausch ? static_cast<long>(j) : -1;
     }
     if (m == n + 1) return std::memcmp(w + j, e + j + 1, n - j) == 0 ? static_cast<long>(j) : -1;
@@ -89,11 +86,9 @@ long edit_stelle(const char* w, std::size_t n, const char* e, std::size_t m, std
     return -1;
 }
 
-// The first entry at or after the bytes p (k of them), or the first that
-// no longer begins with them (bis: true).
-std::int32_t grenze(const Wortliste& l, const char* p, std::size_t k, bool bis) {
-    std::int32_t lo = 0;
-    std::int32_t hi = l.anzahl;
+// Among the entries lo to hi, the first at or after the bytes p (k of
+// them), or the first that no longer begins with them (bis: true).
+std::int32_t grenze(const Wortliste& l, const char* p, std::size_t k, bool bis, std::int32_t lo, std::int32_t hi) {
     while (lo < hi) {
         const std::int32_t mid = lo + (hi - lo) / 2;
         const int r = std::strncmp(l.eintrag(mid), p, k);
@@ -119,11 +114,12 @@ Buchstaben einfuegbare() {
     return b;
 }
 
-// Whether entries von to bis of a plain list hold the form k.
-bool in_folge(const Wortliste& l, std::int32_t von, std::int32_t bis, const char* k) {
+// Whether entries von to bis of a plain list hold the form k; they all
+// begin with its first d bytes.
+bool in_folge(const Wortliste& l, std::int32_t von, std::int32_t bis, const char* k, std::size_t d) {
     while (von < bis) {
         const std::int32_t mid = von + (bis - von) / 2;
-        const int r = sort_function(l.eintrag(mid), k);
+        const int r = sort_function(l.eintrag(mid) + d, k + d);
         if (r == 0) return true;
         if (r < 0)
             von = mid + 1;
@@ -141,13 +137,13 @@ bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, co
     std::memcpy(k, w, n + 1);
     if (s.stelle(d) && n >= 3) {  // w[d] dropped
         std::memcpy(k + d, w + d + 1, n - d);
-        if (in_folge(l, von, bis, k)) return true;
+        if (in_folge(l, von, bis, k, d)) return true;
         std::memcpy(k, w, n + 1);
     }
-    if (d + 1 < n && (s.stelle(d) || s.stelle(d + 1)) && w[d] != w[d + 1]) {  // w[d] and w[d + 1] swapped
+    if (d + 1 < n && s.stelle(d) && w[d] != w[d + 1]) {  // w[d] and w[d + 1] swapped
         k[d] = w[d + 1];
         k[d + 1] = w[d];
-        if (in_folge(l, von, bis, k)) return true;
+        if (in_folge(l, von, bis, k, d)) return true;
         k[d] = w[d];
         k[d + 1] = w[d + 1];
     }
@@ -156,7 +152,7 @@ bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, co
         for (int j = 0; j < buchstaben.anzahl; ++j) {
             if (buchstaben.zeichen[j] == alt) continue;
             k[d] = static_cast<char>(buchstaben.zeichen[j]);
-            if (in_folge(l, von, bis, k)) return true;
+            if (in_folge(l, von, bis, k, d)) return true;
         }
         k[d] = w[d];
     }
@@ -164,7 +160,7 @@ bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, co
         std::memcpy(k + d + 1, w + d, n - d + 1);
         for (int j = 0; j < buchstaben.anzahl; ++j) {
             k[d] = static_cast<char>(buchstaben.zeichen[j]);
-            if (in_folge(l, von, bis, k)) return true;
+            if (in_folge(l, von, bis, k, d)) return true;
         }
     }
     return false;
@@ -180,37 +176,59 @@ constexpr std::int32_t laengster_gang = 512;
 // position are looked up among them and one byte more is kept.
 bool nachbar_in_folge(const Wortliste& l, const char* w, std::size_t n, std::size_t ab, const Stellen& s,
                       const Buchstaben& buchstaben) {
-    std::int32_t von = grenze(l, w, ab, false);
-    std::int32_t bis = grenze(l, w, ab, true);
+    // The entries of w's first byte, as the list's index gives them.
+    const auto x = static_cast<unsigned char>(w[0]);
+    std::int32_t von = l.position[x];
+    std::int32_t bis = x < 255 ? std::min(l.anzahl, l.position[x + 1] + 1) : l.anzahl;
+    von = grenze(l, w, ab, false, von, bis);
+    bis = grenze(l, w, ab, true, von, bis);
     while (bis - von > laengster_gang && ab < n) {
         if (an_stelle_suchen(l, von, bis, w, n, ab, s, buchstaben)) return true;
         ++ab;
-        von = grenze(l, w, ab, false);
-        bis = grenze(l, w, ab, true);
+        von = grenze(l, w, ab, false, von, bis);
+        bis = grenze(l, w, ab, true, von, bis);
     }
+    // An entry ends at the zero bytes before the next one.
+    const char* text = l.text();
+    const std::int32_t* offsets = l.offsets();
     for (std::int32_t i = von; i < bis; ++i) {
-        const std::size_t m = l.laenge(i);
+        const char* e = text + offsets[i];
+        std::size_t m = i + 1 < l.anzahl ? static_cast<std::size_t>(offsets[i + 1] - offsets[i])
+                                         : l.textgroesse() - 1 - static_cast<std::size_t>(offsets[i]);
+        if (m < n) continue;  // at most n - 2 bytes before its zero
+        while (m > 0 && e[m - 1] == '\0') --m;
         if (m + 1 < n || m > n + 1) continue;
-        bool tausch = false;
-        const long j = edit_stelle(w, n, l.eintrag(i), m, ab, tausch);
+        const long j = edit_stelle(w, n, e, m, ab);
         if (j < 0) continue;
         const auto k = static_cast<std::size_t>(j);
-        // A letter added stands between two, and a swap touches two.
-        if (s.stelle(k) || (k > 0 && m > n && s.stelle(k - 1)) || (tausch && s.stelle(k + 1))) return true;
+        // A letter added stands between two; a swap counts at its first.
+        if (s.stelle(k) || (k > 0 && m > n && s.stelle(k - 1))) return true;
     }
     return false;
 }
 
 // The lookup of one edited form in the lists, as written and, capitalised,
 // in lower case too.
+bool form_in_liste(const Wortliste& l, const char* k) {
+    if (!einfach(l)) return listensuche_einmal(l, k) == 0;
+    // The entries of the form's first byte, exactly: they share that byte,
+    // and the search compares from the second.
+    const auto x = static_cast<unsigned char>(k[0]);
+    std::int32_t von = l.position[x];
+    std::int32_t bis = x < 255 ? l.position[x + 1] : l.anzahl;
+    while (bis < l.anzahl && static_cast<unsigned char>(l.eintrag(bis)[0]) == x) ++bis;
+    while (von < bis && static_cast<unsigned char>(l.eintrag(von)[0]) != x) ++von;
+    return in_folge(l, von, bis, k, 1);
+}
+
 bool form_bekannt(char* k, const Listenwahl& wahl) {
     for (int i = 0; i < wahl.anzahl; ++i)
-        if (listensuche_einmal(*wahl.liste[i], k) == 0) return true;
+        if (form_in_liste(*wahl.liste[i], k)) return true;
     const auto erstes = static_cast<unsigned char>(k[0]);
     if (neuislow(erstes) || neutolow(erstes) == erstes) return false;
     k[0] = static_cast<char>(neutolow(erstes));
     for (int i = 0; i < wahl.anzahl; ++i)
-        if (listensuche_einmal(*wahl.liste[i], k) == 0) return true;
+        if (form_in_liste(*wahl.liste[i], k)) return true;
     return false;
 }
 
@@ -233,7 +251,7 @@ bool einzeln_suchen(const char* o, std::size_t n, std::size_t bis, const Stellen
         if (form_bekannt(k, wahl)) return true;
     }
     for (std::size_t i = 0; i < bis && i + 1 < n; ++i) {  // two neighbours swapped
-        if (!s.stelle(i) && !s.stelle(i + 1)) continue;
+        if (!s.stelle(i)) continue;
         if (neutolow(static_cast<unsigned char>(o[i])) == neutolow(static_cast<unsigned char>(o[i + 1]))) continue;
         std::memcpy(k, o, n + 1);
         k[i] = o[i + 1];
@@ -282,14 +300,14 @@ bool untersuchen(const char* o, std::size_t n) {
         const auto ende = z.ende - z.kopf <= kurzer_teil ? static_cast<std::size_t>(z.ende) : kopf;
         for (std::size_t i = kopf - 1; i <= ende && i < n; ++i) s.erlauben(i);
     }
+    // A short part: an edit anywhere.
     if (kurz) {
-        s.ueberall = true;
-        s.erste = 0;
+        s.ueberall_ab = 0;
+        s.erste = std::min(s.erste, s.ueberall_ab);
     }
     const Listenwahl wahl = listen_im_gebrauch();
-    // A swap at position i touches i + 1 as well: the walk keeps one letter
-    // fewer than the first position allowed.
-    const std::size_t ab_folge = s.erste < fester_anfang ? fester_anfang : s.erste - 1;
+    // The walk keeps the letters before the first position allowed.
+    const std::size_t ab_folge = std::max(fester_anfang, s.erste);
     if (ab_folge > n) return einzeln_suchen(o, n, n, s, wahl);
     if (s.erste < fester_anfang && einzeln_suchen(o, n, fester_anfang, s, wahl)) return true;
 
@@ -297,7 +315,9 @@ bool untersuchen(const char* o, std::size_t n) {
     char klein[wortbreite];
     std::memcpy(klein, o, n + 1);
     klein[0] = static_cast<char>(neutolow(static_cast<unsigned char>(o[0])));
-    const bool zwei_schreibungen = klein[0] != o[0];
+    // A capitalised compound of long parts is compared with words of its
+    // own case only: such a capital is nearly always a noun's.
+    const bool zwei_schreibungen = klein[0] != o[0] && s.ueberall_ab == 0;
     const Buchstaben buchstaben = einfuegbare();
     for (int i = 0; i < wahl.anzahl; ++i) {
         const Wortliste& l = *wahl.liste[i];
@@ -310,12 +330,8 @@ bool untersuchen(const char* o, std::size_t n) {
         Listenwahl eine;
         eine.liste[eine.anzahl++] = wahl.liste[i];
         Stellen spaeter = s;
-        if (spaeter.ueberall) {
-            spaeter.ueberall = false;
-            for (std::size_t j = ab_folge; j <= n; ++j) spaeter.nah[j] = true;
-        } else {
-            for (std::size_t j = 0; j < ab_folge; ++j) spaeter.nah[j] = false;
-        }
+        spaeter.ueberall_ab = std::max(spaeter.ueberall_ab, ab_folge);
+        for (std::size_t j = 0; j < ab_folge; ++j) spaeter.nah[j] = false;
         if (einzeln_suchen(o, n, n, spaeter, eine)) return true;
     }
     return false;
@@ -323,8 +339,8 @@ bool untersuchen(const char* o, std::size_t n) {
 
 // The states of the lists the verdicts were found with.
 std::uint64_t listenstand() {
-    std::uint64_t h = britische_schreibung() ? 1 : 0;
-    for (const Wortliste* l : {&listen.standard, &listen.ganz, &listen.erg, &listen.special, &listen.special2})
+    std::uint64_t h = 0;
+    for (const Wortliste* l : {&listen.standard, &listen.erg, &listen.special, &listen.special2})
         h = h * 1000003u + l->stand + static_cast<std::uint64_t>(l->anzahl);
     return h;
 }

@@ -147,12 +147,12 @@ TEST_F(Abbild, MappedListEqualsTheListReadAsText) {
 }
 
 // A sorted list as text, one entry a line.
-std::string als_text(std::vector<std::string> woerter) {
+std::string als_text(std::vector<std::string> woerter, const std::string& zeilenende = "\n") {
     std::sort(woerter.begin(), woerter.end(),
               [](const std::string& a, const std::string& b) { return ww::sort_function(a.c_str(), b.c_str()) < 0; });
     woerter.erase(std::unique(woerter.begin(), woerter.end()), woerter.end());
     std::string text;
-    for (const auto& w : woerter) text += w + "\n";
+    for (const auto& w : woerter) text += w + zeilenende;
     return text;
 }
 
@@ -195,6 +195,7 @@ TEST_F(Abbild, SearchesThroughTheSamplesEndLikeTheBinarySearch) {
     struct Fall {
         const char* was;
         std::vector<std::string> woerter;
+        std::string zeilenende = "\n";
     };
     std::vector<std::string> gemischt = woerter(3000, "abcdefghijklmnopqrstuvwxyz", 9, "");
     for (const auto& s : woerter(400, "ABCDE\x84\x94\x81\xE1", 6, "")) gemischt.push_back(s);
@@ -208,10 +209,11 @@ TEST_F(Abbild, SearchesThroughTheSamplesEndLikeTheBinarySearch) {
         {"seventeen entries", woerter(17, "ab", 5, "")},
         {"one first letter, long shared beginnings", woerter(700, "ab", 10, "Baustelle")},
         {"many first letters, odd and even ranges", gemischt},
+        {"CR LF and empty lines between the entries", woerter(300, "abcdef", 6, ""), "\r\n\r\n"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
-        liste_mit_abbild("liste.lst", als_text(f.woerter));
+        liste_mit_abbild("liste.lst", als_text(f.woerter, f.zeilenende));
         const ww::Wortliste mit = laden("liste.lst");
         ASSERT_NE(mit.abbild, nullptr);
         ASSERT_FALSE(mit.stichproben().empty());
@@ -229,6 +231,7 @@ TEST_F(Abbild, SearchesThroughTheSamplesEndLikeTheBinarySearch) {
                 const int r_ohne = ww::listensuche(ohne, wort.c_str(), &m_ohne);
                 EXPECT_EQ(r_mit == 0, r_ohne == 0);
                 EXPECT_EQ(r_mit == 0, ww::listensuche(gelesen, wort.c_str(), &m_text) == 0);
+                EXPECT_EQ(r_mit == 0, ww::listensuche_einmal(mit, wort.c_str()) == 0);
                 EXPECT_EQ(m_mit, m_ohne);
                 EXPECT_EQ(m_mit, m_text);
             }
