@@ -14,8 +14,11 @@
 // begin alike, are looked up one by one. The verdict is remembered for
 // each word until a list changes.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
@@ -129,21 +132,128 @@ bool in_folge(const Wortliste& l, std::int32_t von, std::int32_t bis, const char
     return false;
 }
 
+// The entries of a plain list by their first two bytes, built for each
+// first byte the first time a form beginning with it is looked up: the
+// second bytes that occur after it, in order, and where each one's entries
+// begin. Most edits of a word's first letters give two letters no entry
+// begins with; these are then answered without a search, the others are
+// searched among the few entries that begin alike. Kept apart from the
+// list and rebuilt when the list changes.
+struct Zweierfolge {
+    bool gebaut = false;
+    std::uint64_t zweite[4] = {};  // the second bytes that occur, one bit each
+    std::uint32_t erste = 0;       // where their beginnings stand in `anfaenge`, in order; one more: the end
+};
+struct Zweierindex {
+    const Wortliste* liste = nullptr;
+    std::uint32_t stand = 0;
+    std::int32_t anzahl = 0;
+    const char* text = nullptr;
+    std::vector<Zweierfolge> folgen;  // by first byte, from the list's first use
+    std::vector<std::int32_t> anfaenge;
+};
+std::array<Zweierindex, 4> zweierindizes;
+
+Zweierindex& zweierindex(const Wortliste& l) {
+    Zweierindex* frei = nullptr;
+    for (Zweierindex& z : zweierindizes) {
+        if (z.liste == &l) {
+            frei = &z;
+            break;
+        }
+        if (frei == nullptr && z.liste == nullptr) frei = &z;
+    }
+    if (frei == nullptr) frei = &zweierindizes[0];
+    if (frei->liste != &l || frei->stand != l.stand || frei->anzahl != l.anzahl || frei->text != l.text()) {
+        frei->liste = &l;
+        frei->stand = l.stand;
+        frei->anzahl = l.anzahl;
+        frei->text = l.text();
+        frei->folgen.assign(256, Zweierfolge{});
+        frei->anfaenge.clear();
+    }
+    return *frei;
+}
+
+// The entries of a plain list that begin with the bytes x and y: von to
+// bis. False when there are none.
+bool zweierbereich(const Wortliste& l, unsigned char x, unsigned char y, std::int32_t& von, std::int32_t& bis) {
+    Zweierindex& z = zweierindex(l);
+    Zweierfolge& f = z.folgen[x];
+    if (!f.gebaut) {
+        f.gebaut = true;
+        f.erste = static_cast<std::uint32_t>(z.anfaenge.size());
+        // The entries of the first byte x, exactly, as the list's index
+        // gives them roughly.
+        std::int32_t a = l.position[x];
+        std::int32_t e = x < 255 ? l.position[x + 1] : l.anzahl;
+        while (e < l.anzahl && static_cast<unsigned char>(l.eintrag(e)[0]) == x) ++e;
+        while (a < e && static_cast<unsigned char>(l.eintrag(a)[0]) != x) ++a;
+        // Within them the second bytes ascend. A run is mostly short: its
+        // end is found by steps that double, then halve.
+        auto zweites = [&l](std::int32_t i) { return static_cast<unsigned char>(l.eintrag(i)[1]); };
+        while (a < e) {
+            const unsigned char c = zweites(a);
+            f.zweite[c >> 6] |= std::uint64_t{1} << (c & 63);
+            z.anfaenge.push_back(a);
+            std::int32_t lo = a + 1;
+            std::int32_t schritt = 1;
+            while (lo + schritt <= e && zweites(lo + schritt - 1) == c) {
+                lo += schritt;
+                schritt *= 2;
+            }
+            std::int32_t hi = std::min(e, lo + schritt - 1);
+            while (lo < hi) {
+                const std::int32_t mid = lo + (hi - lo) / 2;
+                if (zweites(mid) == c)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            a = lo;
+        }
+        z.anfaenge.push_back(a);
+    }
+    if ((f.zweite[y >> 6] >> (y & 63) & 1) == 0) return false;
+    // The run's number: the second bytes below y.
+    std::uint32_t i = f.erste;
+    for (unsigned w = 0; w < (y >> 6); ++w) i += static_cast<std::uint32_t>(std::popcount(f.zweite[w]));
+    i += static_cast<std::uint32_t>(std::popcount(f.zweite[y >> 6] & ((std::uint64_t{1} << (y & 63)) - 1)));
+    von = z.anfaenge[i];
+    bis = z.anfaenge[i + 1];
+    return true;
+}
+
+// The lookup of one edited form in a list.
+bool form_in_liste(const Wortliste& l, const char* k) {
+    if (!einfach(l)) return listensuche_einmal(l, k) == 0;
+    const auto y = static_cast<unsigned char>(k[1]);
+    std::int32_t von = 0;
+    std::int32_t bis = 0;
+    if (!zweierbereich(l, static_cast<unsigned char>(k[0]), y, von, bis)) return false;
+    // An entry of one byte is the only one whose second byte is its end.
+    if (y == 0) return true;
+    return in_folge(l, von, bis, k, 2);
+}
+
 // The edits at position d of the word w (n bytes) looked up one by one
 // among the entries von to bis, which all begin with w's first d bytes.
 bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, const char* w, std::size_t n,
                       std::size_t d, const Stellen& s, const Buchstaben& buchstaben) {
+    // Behind the first byte, the index of two bytes narrows each form's
+    // search down to the entries that begin like it.
+    auto da = [&](const char* k) { return d == 1 ? form_in_liste(l, k) : in_folge(l, von, bis, k, d); };
     char k[wortbreite + 1];
     std::memcpy(k, w, n + 1);
     if (s.stelle(d) && n >= 3) {  // w[d] dropped
         std::memcpy(k + d, w + d + 1, n - d);
-        if (in_folge(l, von, bis, k, d)) return true;
+        if (da(k)) return true;
         std::memcpy(k, w, n + 1);
     }
     if (d + 1 < n && s.stelle(d) && w[d] != w[d + 1]) {  // w[d] and w[d + 1] swapped
         k[d] = w[d + 1];
         k[d + 1] = w[d];
-        if (in_folge(l, von, bis, k, d)) return true;
+        if (da(k)) return true;
         k[d] = w[d];
         k[d + 1] = w[d + 1];
     }
@@ -152,7 +262,7 @@ bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, co
         for (int j = 0; j < buchstaben.anzahl; ++j) {
             if (buchstaben.zeichen[j] == alt) continue;
             k[d] = static_cast<char>(buchstaben.zeichen[j]);
-            if (in_folge(l, von, bis, k, d)) return true;
+            if (da(k)) return true;
         }
         k[d] = w[d];
     }
@@ -160,7 +270,7 @@ bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, co
         std::memcpy(k + d + 1, w + d, n - d + 1);
         for (int j = 0; j < buchstaben.anzahl; ++j) {
             k[d] = static_cast<char>(buchstaben.zeichen[j]);
-            if (in_folge(l, von, bis, k, d)) return true;
+            if (da(k)) return true;
         }
     }
     return false;
@@ -209,18 +319,6 @@ bool nachbar_in_folge(const Wortliste& l, const char* w, std::size_t n, std::siz
 
 // The lookup of one edited form in the lists, as written and, capitalised,
 // in lower case too.
-bool form_in_liste(const Wortliste& l, const char* k) {
-    if (!einfach(l)) return listensuche_einmal(l, k) == 0;
-    // The entries of the form's first byte, exactly: they share that byte,
-    // and the search compares from the second.
-    const auto x = static_cast<unsigned char>(k[0]);
-    std::int32_t von = l.position[x];
-    std::int32_t bis = x < 255 ? l.position[x + 1] : l.anzahl;
-    while (bis < l.anzahl && static_cast<unsigned char>(l.eintrag(bis)[0]) == x) ++bis;
-    while (von < bis && static_cast<unsigned char>(l.eintrag(von)[0]) != x) ++von;
-    return in_folge(l, von, bis, k, 1);
-}
-
 bool form_bekannt(char* k, const Listenwahl& wahl) {
     for (int i = 0; i < wahl.anzahl; ++i)
         if (form_in_liste(*wahl.liste[i], k)) return true;
