@@ -69,6 +69,14 @@ Listenwahl listen_im_gebrauch() {
 
 bool einfach(const Wortliste& l) { return l.nur_einfach || l.alle_einfach; }
 
+// Whether k bytes at a and b agree. The rests compared here are a few
+// bytes long, shorter than a call of memcmp would be worth.
+inline bool gleiche_bytes(const char* a, const char* b, std::size_t k) {
+    for (std::size_t i = 0; i < k; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // Where the one edit between the word w (n bytes) and the entry e (m
 // bytes) lies: the position of the letter dropped, added, replaced or of
 // the first of two swapped; -1 when e is no one edit from w, or differs in
@@ -80,12 +88,12 @@ long edit_stelle(const char* w, std::size_t n, const char* e, std::size_t m, std
         if (j == n) return -1;
         const auto a = static_cast<unsigned char>(w[j]);
         const auto b = static_cast<unsigned char>(e[j]);
-        if (std::memcmp(w + j + 1, e + j + 1, n - j - 1) == 0) return neutolow(a) == neutolow(b) ? -1 : static_cast<long>(j);
-        const bool tausch = j + 1 < n && w[j] == e[j + 1] && w[j + 1] == e[j] && std::memcmp(w + j + 2, e + j + 2, n - j - 2) == 0;
+        if (gleiche_bytes(w + j + 1, e + j + 1, n - j - 1)) return neutolow(a) == neutolow(b) ? -1 : static_cast<long>(j);
+        const bool tausch = j + 1 < n && w[j] == e[j + 1] && w[j + 1] == e[j] && gleiche_bytes(w + j + 2, e + j + 2, n - j - 2);
         return tausch ? static_cast<long>(j) : -1;
     }
-    if (m == n + 1) return std::memcmp(w + j, e + j + 1, n - j) == 0 ? static_cast<long>(j) : -1;
-    if (m + 1 == n) return std::memcmp(w + j + 1, e + j, m - j) == 0 ? static_cast<long>(j) : -1;
+    if (m == n + 1) return gleiche_bytes(w + j, e + j + 1, n - j) ? static_cast<long>(j) : -1;
+    if (m + 1 == n) return gleiche_bytes(w + j + 1, e + j, m - j) ? static_cast<long>(j) : -1;
     return -1;
 }
 
