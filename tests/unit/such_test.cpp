@@ -308,6 +308,33 @@ TEST_F(Such, SlipsAreFoundInEveryListAndForgottenWhenAListChanges) {
     EXPECT_TRUE(bekannt("Sondereichen"));
 }
 
+// The first letter's edits are looked up among the entries that begin
+// with the form's first two bytes; those ranges follow a list rebuilt in
+// place, and a neighbour is found at either end of its first letter and
+// of the list.
+TEST_F(Such, FirstLetterNeighboursFollowTheListRebuiltInPlace) {
+    struct Fall {
+        std::vector<std::string> dazu;  // the entries besides in and zusehen
+        bool bekannt;                   // inzusehen still accepted
+    };
+    const Fall faelle[] = {
+        {{}, true},
+        {{"einzusehen", "essen", "eben"}, false},  // the last entry of its first letter
+        {{"i", "im", "zu"}, true},                  // an entry of one letter, no neighbour
+        {{"zinzusehen"}, false},                    // the last entry of the list
+        {{"ainzusehen", "ab"}, false},              // the first entry of the list
+        {{"nzusehen"}, false},                      // the first letter dropped
+        {{"Einzusehen"}, true},                     // a capital is no letter of a lower-case word
+        {{}, true},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::string> eintraege{"in", "zusehen"};
+        eintraege.insert(eintraege.end(), f.dazu.begin(), f.dazu.end());
+        ww::liste_aufbauen(ww::listen.standard, liste_aus(eintraege));
+        EXPECT_EQ(bekannt("inzusehen"), f.bekannt) << eintraege.back();
+    }
+}
+
 TEST(Vorsilben, BisectsThePrefixTableWithTheFirstLetterLowered) {
     ww::alles_zuruecksetzen();
     char teil[20];
