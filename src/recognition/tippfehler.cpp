@@ -183,6 +183,46 @@ Zweierindex& zweierindex(const Wortliste& l) {
     return *frei;
 }
 
+// The runs of entries a to e that agree in byte d, all of which agree in
+// the bytes before it: in list order, the bytes at d ascend. Each run's
+// byte is set in `bytes` and its beginning handed to `anfang`, and at last
+// e. A run is mostly short: its end is found by steps that double, then
+// halve.
+template <typename Anfang>
+void laeufe(const Wortliste& l, std::int32_t a, std::int32_t e, std::size_t d, std::uint64_t (&bytes)[4],
+            Anfang anfang) {
+    auto byte = [&l, d](std::int32_t i) { return static_cast<unsigned char>(l.eintrag(i)[d]); };
+    while (a < e) {
+        const unsigned char c = byte(a);
+        bytes[c >> 6] |= std::uint64_t{1} << (c & 63);
+        anfang(a);
+        std::int32_t lo = a + 1;
+        std::int32_t schritt = 1;
+        while (lo + schritt <= e && byte(lo + schritt - 1) == c) {
+            lo += schritt;
+            schritt *= 2;
+        }
+        std::int32_t hi = std::min(e, lo + schritt - 1);
+        while (lo < hi) {
+            const std::int32_t mid = lo + (hi - lo) / 2;
+            if (byte(mid) == c)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        a = lo;
+    }
+    anfang(e);
+}
+
+// The number of bytes set below c.
+std::uint32_t rang(const std::uint64_t (&bytes)[4], unsigned char c) {
+    std::uint32_t i = 0;
+    for (unsigned w = 0; w < (c >> 6u); ++w) i += static_cast<std::uint32_t>(std::popcount(bytes[w]));
+    return i + static_cast<std::uint32_t>(std::popcount(bytes[c >> 6] & ((std::uint64_t{1} << (c & 63)) - 1)));
+}
+bool gesetzt(const std::uint64_t (&bytes)[4], unsigned char c) { return (bytes[c >> 6] >> (c & 63) & 1) != 0; }
+
 // The entries of a plain list that begin with the bytes x and y: von to
 // bis. False when there are none.
 bool zweierbereich(const Wortliste& l, unsigned char x, unsigned char y, std::int32_t& von, std::int32_t& bis) {
@@ -197,36 +237,10 @@ bool zweierbereich(const Wortliste& l, unsigned char x, unsigned char y, std::in
         std::int32_t e = x < 255 ? l.position[x + 1] : l.anzahl;
         while (e < l.anzahl && static_cast<unsigned char>(l.eintrag(e)[0]) == x) ++e;
         while (a < e && static_cast<unsigned char>(l.eintrag(a)[0]) != x) ++a;
-        // Within them the second bytes ascend. A run is mostly short: its
-        // end is found by steps that double, then halve.
-        auto zweites = [&l](std::int32_t i) { return static_cast<unsigned char>(l.eintrag(i)[1]); };
-        while (a < e) {
-            const unsigned char c = zweites(a);
-            f.zweite[c >> 6] |= std::uint64_t{1} << (c & 63);
-            z.anfaenge.push_back(a);
-            std::int32_t lo = a + 1;
-            std::int32_t schritt = 1;
-            while (lo + schritt <= e && zweites(lo + schritt - 1) == c) {
-                lo += schritt;
-                schritt *= 2;
-            }
-            std::int32_t hi = std::min(e, lo + schritt - 1);
-            while (lo < hi) {
-                const std::int32_t mid = lo + (hi - lo) / 2;
-                if (zweites(mid) == c)
-                    lo = mid + 1;
-                else
-                    hi = mid;
-            }
-            a = lo;
-        }
-        z.anfaenge.push_back(a);
+        laeufe(l, a, e, 1, f.zweite, [&z](std::int32_t i) { z.anfaenge.push_back(i); });
     }
-    if ((f.zweite[y >> 6] >> (y & 63) & 1) == 0) return false;
-    // The run's number: the second bytes below y.
-    std::uint32_t i = f.erste;
-    for (unsigned w = 0; w < (y >> 6); ++w) i += static_cast<std::uint32_t>(std::popcount(f.zweite[w]));
-    i += static_cast<std::uint32_t>(std::popcount(f.zweite[y >> 6] & ((std::uint64_t{1} << (y & 63)) - 1)));
+    if (!gesetzt(f.zweite, y)) return false;
+    const std::uint32_t i = f.erste + rang(f.zweite, y);
     von = z.anfaenge[i];
     bis = z.anfaenge[i + 1];
     return true;
@@ -248,9 +262,24 @@ bool form_in_liste(const Wortliste& l, const char* k) {
 // among the entries von to bis, which all begin with w's first d bytes.
 bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, const char* w, std::size_t n,
                       std::size_t d, const Stellen& s, const Buchstaben& buchstaben) {
-    // Behind the first byte, the index of two bytes narrows each form's
-    // search down to the entries that begin like it.
-    auto da = [&](const char* k) { return d == 1 ? form_in_liste(l, k) : in_folge(l, von, bis, k, d); };
+    // Each form is searched only among the entries that agree with it in
+    // byte d too: behind the first byte the index of two bytes gives
+    // them, further on the runs of byte d among von to bis.
+    std::uint64_t bytes[4] = {};
+    std::int32_t anfaenge[257];
+    if (d >= 2) {
+        int z = 0;
+        laeufe(l, von, bis, d, bytes, [&anfaenge, &z](std::int32_t i) { anfaenge[z++] = i; });
+    }
+    auto da = [&](const char* k) {
+        if (d == 1) return form_in_liste(l, k);
+        const auto c = static_cast<unsigned char>(k[d]);
+        if (!gesetzt(bytes, c)) return false;
+        // The entry of d bytes alone is the only one whose byte d is its end.
+        if (c == 0) return true;
+        const std::uint32_t i = rang(bytes, c);
+        return in_folge(l, anfaenge[i], anfaenge[i + 1], k, d + 1);
+    };
     char k[wortbreite + 1];
     std::memcpy(k, w, n + 1);
     if (s.stelle(d) && n >= 3) {  // w[d] dropped
