@@ -335,6 +335,29 @@ TEST_F(Such, FirstLetterNeighboursFollowTheListRebuiltInPlace) {
     }
 }
 
+// Where many entries begin like the word, the edits at the next position
+// are looked up among those that agree in the edited byte: each kind of
+// edit there is found, whatever byte the filler entries carry.
+TEST_F(Such, NeighboursAmongManyEntriesThatBeginAlike) {
+    std::vector<std::string> viele{"in", "zusehen"};
+    for (char a = 'a'; a <= 'y'; ++a)
+        for (char b = 'a'; b <= 'y'; ++b) viele.push_back(std::string("in") + a + b + "e");
+    const std::pair<const char*, bool> faelle[] = {
+        {"", true},
+        {"inusehen", false},    // a letter dropped behind the shared beginning
+        {"inuzsehen", false},   // two neighbours swapped there
+        {"inxusehen", false},   // a letter replaced
+        {"inazusehen", false},  // a letter added
+        {"inzz", true},         // no neighbour: a run at the end of the crowded ones
+    };
+    for (const auto& [dazu, bekannt_erwartet] : faelle) {
+        std::vector<std::string> eintraege = viele;
+        if (*dazu != '\0') eintraege.push_back(dazu);
+        ww::liste_aufbauen(ww::listen.standard, liste_aus(eintraege));
+        EXPECT_EQ(bekannt("inzusehen"), bekannt_erwartet) << dazu;
+    }
+}
+
 TEST(Vorsilben, BisectsThePrefixTableWithTheFirstLetterLowered) {
     ww::alles_zuruecksetzen();
     char teil[20];
