@@ -147,9 +147,24 @@ bool in_folge(const Wortliste& l, std::int32_t von, std::int32_t bis, const char
 // begins with; these are then answered without a search, the others are
 // searched among the few entries that begin alike. Kept apart from the
 // list and rebuilt when the list changes.
+// A set of bytes, one bit each, with the number of members in the words
+// before each, so that a member's rank costs one count of bits.
+struct Bytemenge {
+    std::uint64_t bits[4] = {};
+    std::uint8_t davor[4] = {};
+    void setzen(unsigned char c) { bits[c >> 6] |= std::uint64_t{1} << (c & 63); }
+    void zaehlen() {
+        for (int w = 1; w < 4; ++w) davor[w] = static_cast<std::uint8_t>(davor[w - 1] + std::popcount(bits[w - 1]));
+    }
+    bool hat(unsigned char c) const { return (bits[c >> 6] >> (c & 63) & 1) != 0; }
+    // The number of members below c.
+    std::uint32_t rang(unsigned char c) const {
+        return davor[c >> 6] + static_cast<std::uint32_t>(std::popcount(bits[c >> 6] & ((std::uint64_t{1} << (c & 63)) - 1)));
+    }
+};
 struct Zweierfolge {
     bool gebaut = false;
-    std::uint64_t zweite[4] = {};  // the second bytes that occur, one bit each
+    Bytemenge zweite;          // the second bytes that occur
     std::uint32_t erste = 0;       // where their beginnings stand in `anfaenge`, in order; one more: the end
 };
 struct Zweierindex {
@@ -189,12 +204,12 @@ Zweierindex& zweierindex(const Wortliste& l) {
 // e. A run is mostly short: its end is found by steps that double, then
 // halve.
 template <typename Anfang>
-void laeufe(const Wortliste& l, std::int32_t a, std::int32_t e, std::size_t d, std::uint64_t (&bytes)[4],
+void laeufe(const Wortliste& l, std::int32_t a, std::int32_t e, std::size_t d, Bytemenge& bytes,
             Anfang anfang) {
     auto byte = [&l, d](std::int32_t i) { return static_cast<unsigned char>(l.eintrag(i)[d]); };
     while (a < e) {
         const unsigned char c = byte(a);
-        bytes[c >> 6] |= std::uint64_t{1} << (c & 63);
+        bytes.setzen(c);
         anfang(a);
         std::int32_t lo = a + 1;
         std::int32_t schritt = 1;
@@ -213,15 +228,9 @@ void laeufe(const Wortliste& l, std::int32_t a, std::int32_t e, std::size_t d, s
         a = lo;
     }
     anfang(e);
+    bytes.zaehlen();
 }
 
-// The number of bytes set below c.
-std::uint32_t rang(const std::uint64_t (&bytes)[4], unsigned char c) {
-    std::uint32_t i = 0;
-    for (unsigned w = 0; w < (c >> 6u); ++w) i += static_cast<std::uint32_t>(std::popcount(bytes[w]));
-    return i + static_cast<std::uint32_t>(std::popcount(bytes[c >> 6] & ((std::uint64_t{1} << (c & 63)) - 1)));
-}
-bool gesetzt(const std::uint64_t (&bytes)[4], unsigned char c) { return (bytes[c >> 6] >> (c & 63) & 1) != 0; }
 
 // The entries of a plain list that begin with the bytes x and y: von to
 // bis. False when there are none.
@@ -239,8 +248,8 @@ bool zweierbereich(const Wortliste& l, unsigned char x, unsigned char y, std::in
         while (a < e && static_cast<unsigned char>(l.eintrag(a)[0]) != x) ++a;
         laeufe(l, a, e, 1, f.zweite, [&z](std::int32_t i) { z.anfaenge.push_back(i); });
     }
-    if (!gesetzt(f.zweite, y)) return false;
-    const std::uint32_t i = f.erste + rang(f.zweite, y);
+    if (!f.zweite.hat(y)) return false;
+    const std::uint32_t i = f.erste + f.zweite.rang(y);
     von = z.anfaenge[i];
     bis = z.anfaenge[i + 1];
     return true;
@@ -265,7 +274,7 @@ bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, co
     // Each form is searched only among the entries that agree with it in
     // byte d too: behind the first byte the index of two bytes gives
     // them, further on the runs of byte d among von to bis.
-    std::uint64_t bytes[4] = {};
+    Bytemenge bytes;
     std::int32_t anfaenge[257];
     if (d >= 2) {
         int z = 0;
@@ -274,10 +283,10 @@ bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, co
     auto da = [&](const char* k) {
         if (d == 1) return form_in_liste(l, k);
         const auto c = static_cast<unsigned char>(k[d]);
-        if (!gesetzt(bytes, c)) return false;
+        if (!bytes.hat(c)) return false;
         // The entry of d bytes alone is the only one whose byte d is its end.
         if (c == 0) return true;
-        const std::uint32_t i = rang(bytes, c);
+        const std::uint32_t i = bytes.rang(c);
         return in_folge(l, anfaenge[i], anfaenge[i + 1], k, d + 1);
     };
     char k[wortbreite + 1];
