@@ -128,9 +128,11 @@ Buchstaben einfuegbare() {
 // Whether entries von to bis of a plain list hold the form k; they all
 // begin with its first d bytes.
 bool in_folge(const Wortliste& l, std::int32_t von, std::int32_t bis, const char* k, std::size_t d) {
+    const char* text = l.text();
+    const std::int32_t* offsets = l.offsets();
     while (von < bis) {
         const std::int32_t mid = von + (bis - von) / 2;
-        const int r = sort_function(l.eintrag(mid) + d, k + d);
+        const int r = sort_function(text + offsets[mid] + d, k + d);
         if (r == 0) return true;
         if (r < 0)
             von = mid + 1;
@@ -206,7 +208,9 @@ Zweierindex& zweierindex(const Wortliste& l) {
 template <typename Anfang>
 void laeufe(const Wortliste& l, std::int32_t a, std::int32_t e, std::size_t d, Bytemenge& bytes,
             Anfang anfang) {
-    auto byte = [&l, d](std::int32_t i) { return static_cast<unsigned char>(l.eintrag(i)[d]); };
+    const char* text = l.text();
+    const std::int32_t* offsets = l.offsets();
+    auto byte = [text, offsets, d](std::int32_t i) { return static_cast<unsigned char>(text[static_cast<std::size_t>(offsets[i]) + d]); };
     while (a < e) {
         const unsigned char c = byte(a);
         bytes.setzen(c);
