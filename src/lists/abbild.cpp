@@ -63,6 +63,21 @@ constexpr std::size_t tabellenbeginn = offsetof(Kopf, anzahl);
 constexpr std::size_t indexgroesse = 256 * sizeof(std::int32_t);
 static_assert((sizeof(Kopf) + indexgroesse) % alignof(std::uint64_t) == 0);
 
+// Where the parts after the first-letter index begin, from the counts of
+// entries and samples: the loader and the writer lay a form out alike.
+struct Lage {
+    std::size_t stichproben = 0;
+    std::size_t offsets = 0;
+    std::size_t text = 0;
+};
+Lage lage(std::uint32_t anzahl, std::uint32_t stichproben) {
+    Lage l;
+    l.stichproben = sizeof(Kopf) + indexgroesse;
+    l.offsets = l.stichproben + std::size_t{stichproben} * sizeof(std::uint64_t);
+    l.text = l.offsets + std::size_t{anzahl} * sizeof(std::int32_t);
+    return l;
+}
+
 // The number of samples of a list of n entries.
 std::uint32_t stichprobenzahl(std::uint32_t n) {
     constexpr auto abstand = static_cast<std::uint32_t>(stichprobenabstand);
@@ -168,10 +183,8 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     // every entry, so there are fewer entries than bytes.
     if (k.textgroesse != stand.groesse + 1 || k.anzahl == 0 || k.anzahl >= k.textgroesse) return false;
     if ((k.stichproben != 0 && k.stichproben != stichprobenzahl(k.anzahl)) || k.frei != 0) return false;
-    const std::size_t stichprobengroesse = std::size_t{k.stichproben} * sizeof(std::uint64_t);
-    const std::size_t offsetgroesse = std::size_t{k.anzahl} * sizeof(std::int32_t);
-    const std::size_t offsetbeginn = sizeof(Kopf) + indexgroesse + stichprobengroesse;
-    const std::size_t textbeginn = offsetbeginn + offsetgroesse;
+    const Lage l = lage(k.anzahl, k.stichproben);
+    const std::size_t textbeginn = l.text;
     if (abbild->groesse() != textbeginn + std::size_t{k.textgroesse} + k.anhang) return false;
 
     const unsigned char* tabellen = roh + tabellenbeginn;
@@ -193,7 +206,7 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     // The shape every lookup relies on: a closing zero byte, offsets that
     // rise inside the buffer, index cells that name entries.
     if (text[k.textgroesse - 1] != '\0') return false;
-    const auto* offsets = reinterpret_cast<const std::int32_t*>(roh + offsetbeginn);
+    const auto* offsets = reinterpret_cast<const std::int32_t*>(roh + l.offsets);
     // Rising from a first offset of at least 0 to a last one inside the
     // buffer puts all of them inside. Four neighbours are compared at once
     // (the vector extension again), without a way out before the end.
@@ -234,7 +247,7 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     liste.abbild_anhang = {text + k.textgroesse, k.anhang};
     // Whatever the samples hold, a search reads only entries inside the
     // list through them; they were written for a list whose entries rise.
-    liste.abbild_stichproben = {reinterpret_cast<const std::uint64_t*>(roh + sizeof(Kopf) + indexgroesse), k.stichproben};
+    liste.abbild_stichproben = {reinterpret_cast<const std::uint64_t*>(roh + l.stichproben), k.stichproben};
     liste.abbild = std::move(abbild);
     return true;
 }
@@ -305,11 +318,9 @@ Abbildteile abbild_bytes(const Wortliste& liste, std::string_view formen) {
     k.alle_einfach = liste.alle_einfach ? 1 : 0;
     k.stichproben = streng_steigend(liste) ? stichprobenzahl(k.anzahl) : 0;
 
-    const std::size_t stichprobengroesse = std::size_t{k.stichproben} * sizeof(std::uint64_t);
-    const std::size_t offsetgroesse = static_cast<std::size_t>(liste.anzahl) * sizeof(std::int32_t);
-    const std::size_t offsetbeginn = sizeof(Kopf) + indexgroesse + stichprobengroesse;
+    const Lage l = lage(k.anzahl, k.stichproben);
     Abbildteile teile;
-    teile.bis_text.assign(offsetbeginn + offsetgroesse + textgroesse, '\0');
+    teile.bis_text.assign(l.text + textgroesse, '\0');
     if (!formen.empty()) {
         const std::uint64_t summe = pruefsumme(reinterpret_cast<const unsigned char*>(formen.data()), formen.size());
         teile.anhang.assign(fuellbytes(teile.bis_text.size()), '\0');
@@ -321,14 +332,14 @@ Abbildteile abbild_bytes(const Wortliste& liste, std::string_view formen) {
     std::memcpy(ziel + sizeof(Kopf), liste.position.data(), indexgroesse);
     for (std::uint32_t j = 0; j < k.stichproben; ++j) {
         const std::uint64_t schluessel = anfangsschluessel(liste.eintrag(static_cast<std::int32_t>(j) * stichprobenabstand));
-        std::memcpy(ziel + sizeof(Kopf) + indexgroesse + j * sizeof schluessel, &schluessel, sizeof schluessel);
+        std::memcpy(ziel + l.stichproben + j * sizeof schluessel, &schluessel, sizeof schluessel);
     }
-    std::memcpy(ziel + offsetbeginn, liste.offsets(), offsetgroesse);
-    unsigned char* text = ziel + offsetbeginn + offsetgroesse;
+    std::memcpy(ziel + l.offsets, liste.offsets(), l.text - l.offsets);
+    unsigned char* text = ziel + l.text;
     std::memcpy(text, liste.text(), textgroesse);
     k.text_pruefsumme = pruefsumme(text, textgroesse);
     std::memcpy(ziel, &k, sizeof k);
-    k.tabellen_pruefsumme = pruefsumme(ziel + tabellenbeginn, offsetbeginn + offsetgroesse - tabellenbeginn);
+    k.tabellen_pruefsumme = pruefsumme(ziel + tabellenbeginn, l.text - tabellenbeginn);
     std::memcpy(ziel, &k, sizeof k);
     return teile;
 }

@@ -76,6 +76,8 @@ struct Wortliste {
     std::int32_t anzahl = 0;               // number of entries loaded
     bool nur_einfach = false;              // every entry is compared as a plain word
     bool alle_einfach = false;             // indexing found plain entries only
+    // Every entry is a plain word to the searches, whichever made it so.
+    bool einfach() const { return nur_einfach || alle_einfach; }
     std::uint32_t stand = 0;               // new with every indexing; 0 before the first
     mutable Suchgedaechtnis gedaechtnis;   // searches of this list's current contents
     Dateistand quelle;                     // the list file as it was loaded

@@ -38,12 +38,13 @@ struct Erkennungszustand {
 extern Erkennungszustand erkennung;
 
 // The verdicts of the typo test by word, valid while the lists stay as
-// they were (stand); emptied when full.
+// they were (stand); emptied when full. Its reset empties the test's
+// index of the lists' first two bytes too.
 struct Tippfehlergedaechtnis {
     static constexpr std::size_t max_urteile = 1 << 14;
     std::unordered_map<std::string, bool> urteile;
     std::uint64_t stand = 0;
-    void reset() { *this = Tippfehlergedaechtnis{}; }
+    void reset();
 };
 extern Tippfehlergedaechtnis tippfehlergedaechtnis;
 

@@ -116,6 +116,9 @@ int tabelle_suchen(const char (&tabelle)[Slots][Breite], int anzahl) {
     return 1;
 }
 
+// The midpoint the binary search computes from its bounds.
+std::int32_t mittelpunkt(std::int32_t lo, std::int32_t hi) { return lo / 2 + hi / 2 + (lo % 2 + hi % 2) / 2; }
+
 // The binary search within the range of the word's first byte. A list of
 // plain entries compares whole entries and never needs an entry's length.
 template <bool Einfach>
@@ -129,14 +132,11 @@ int binaer_suchen(const Wortliste& liste, const char* wort, std::int32_t& mitte)
         r = Einfach ? sort_function(liste.eintrag(mid), wort) : vergleiche_eintrag(liste, mid, wort);
         if (r < 0) lo = mid + 1;
         if (r > 0) hi = mid - 1;
-        mid = lo / 2 + hi / 2 + (lo % 2 + hi % 2) / 2;
+        mid = mittelpunkt(lo, hi);
     }
     mitte = mid;
     return r;
 }
-
-// The midpoint the binary search computes from its bounds.
-std::int32_t mittelpunkt(std::int32_t lo, std::int32_t hi) { return lo / 2 + hi / 2 + (lo % 2 + hi % 2) / 2; }
 
 // The first entry of lo..hi that does not sort below the word, hi + 1 when
 // every one does; for a list whose entries rise. The samples inside the
@@ -194,6 +194,12 @@ int einfach_suchen(const Wortliste& liste, const char* wort, std::int32_t& mitte
     if (r == 0) mitte = grenze == erste_probe ? mittelpunkt(lo, hi) : grenze;
     else mitte = mittelpunkt(grenze, grenze - 1);
     return r;
+}
+
+// The search itself, without the memory: through the samples for a list
+// of plain entries, entry by entry with classes and multi-forms otherwise.
+int direkt_suchen(const Wortliste& liste, const char* wort, std::int32_t& mitte) {
+    return liste.einfach() ? einfach_suchen(liste, wort, mitte) : binaer_suchen<false>(liste, wort, mitte);
 }
 
 // The search memory starts small and doubles up to its largest size; once
@@ -327,17 +333,12 @@ int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte) {
     std::int32_t mid = 0;
     // Class and multi-form entries depend on the ending tables and the
     // depth of the analysis as well: their searches are not remembered.
-    if (!liste.nur_einfach && !liste.alle_einfach) {
-        const int r = binaer_suchen<false>(liste, wort, mid);
-        if (mitte) *mitte = mid;
-        return r;
-    }
     // A list of a few entries (a new supplement or user list) is searched
     // at once: its few probes cost less than finding the word in the memory.
     // A word too long for the memory is searched at once too.
     const std::size_t n = std::strlen(wort);
-    if (liste.anzahl <= kleine_liste || n > laengstes_gemerktes) {
-        const int r = einfach_suchen(liste, wort, mid);
+    if (!liste.einfach() || liste.anzahl <= kleine_liste || n > laengstes_gemerktes) {
+        const int r = direkt_suchen(liste, wort, mid);
         if (mitte) *mitte = mid;
         return r;
     }
@@ -356,8 +357,7 @@ int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte) {
 int listensuche_einmal(const Wortliste& liste, const char* wort) {
     if (liste.anzahl <= 0 || wort[0] == '\0') return 1;
     std::int32_t mid = 0;
-    if (!liste.nur_einfach && !liste.alle_einfach) return binaer_suchen<false>(liste, wort, mid);
-    return einfach_suchen(liste, wort, mid);
+    return direkt_suchen(liste, wort, mid);
 }
 
 int endungen(const char* rest, unsigned char klasse) {

@@ -67,8 +67,6 @@ Listenwahl listen_im_gebrauch() {
     return w;
 }
 
-bool einfach(const Wortliste& l) { return l.nur_einfach || l.alle_einfach; }
-
 // Whether k bytes at a and b agree. The rests compared here are a few
 // bytes long, shorter than a call of memcmp would be worth.
 inline bool gleiche_bytes(const char* a, const char* b, std::size_t k) {
@@ -261,7 +259,7 @@ bool zweierbereich(const Wortliste& l, unsigned char x, unsigned char y, std::in
 
 // The lookup of one edited form in a list.
 bool form_in_liste(const Wortliste& l, const char* k) {
-    if (!einfach(l)) return listensuche_einmal(l, k) == 0;
+    if (!l.einfach()) return listensuche_einmal(l, k) == 0;
     const auto y = static_cast<unsigned char>(k[1]);
     std::int32_t von = 0;
     std::int32_t bis = 0;
@@ -469,12 +467,12 @@ bool untersuchen(const char* o, std::size_t n) {
     const Buchstaben buchstaben = einfuegbare();
     for (int i = 0; i < wahl.anzahl; ++i) {
         const Wortliste& l = *wahl.liste[i];
-        if (!einfach(l)) continue;
+        if (!l.einfach()) continue;
         if (nachbar_in_folge(l, o, n, ab_folge, s, buchstaben)) return true;
         if (zwei_schreibungen && nachbar_in_folge(l, klein, n, ab_folge, s, buchstaben)) return true;
     }
     for (int i = 0; i < wahl.anzahl; ++i) {
-        if (einfach(*wahl.liste[i])) continue;
+        if (wahl.liste[i]->einfach()) continue;
         Listenwahl eine;
         eine.liste[eine.anzahl++] = wahl.liste[i];
         Stellen spaeter = s;
@@ -494,6 +492,12 @@ std::uint64_t listenstand() {
 }
 
 }  // namespace
+
+void Tippfehlergedaechtnis::reset() {
+    urteile.clear();
+    stand = 0;
+    zweierindizes = {};
+}
 
 bool tippfehler_verdacht(const char* wort, unsigned char erstes) {
     const std::size_t n = std::strlen(wort);

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "lists/listen.hpp"
+#include "platform/speicher.hpp"
 #include "scanner/alphabet.hpp"
 #include "scanner/scanner.hpp"
-#include "platform/speicher.hpp"
 
 namespace ww {
 
