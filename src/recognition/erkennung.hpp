@@ -72,9 +72,9 @@ struct Wortgedaechtnis {
         Wortbefund befund = Wortbefund::offen;
         char wort[laengstes] = {};
     };
-    static constexpr std::size_t faecher = 2048;
+    static constexpr std::size_t faecher = 4096;
     Fach fach[faecher] = {};
-    Erkennungsstand stand;
+    Erkennungsstand stand{};
     void reset() { *this = Wortgedaechtnis{}; }
 };
 extern Wortgedaechtnis wortgedaechtnis;

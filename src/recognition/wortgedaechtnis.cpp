@@ -10,7 +10,8 @@
 
 namespace ww {
 
-Wortgedaechtnis wortgedaechtnis;
+// Constant-initialised: a run that checks nothing never touches its pages.
+constinit Wortgedaechtnis wortgedaechtnis;
 
 namespace {
 
