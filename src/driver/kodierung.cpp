@@ -697,29 +697,46 @@ std::size_t roh_lesen(std::FILE* ein, char* puffer, std::size_t max) {
 bool schlicht(std::string_view text) {
     constexpr std::uint64_t einsen = 0x0101010101010101u;
     constexpr std::uint64_t hohe = 0x8080808080808080u;
+    static_assert((platzhalter | 0x05) == 0x1F && (wegfall | 0x05) == 0x1F);
     // A byte of x is zero where (x - 0x01..) & ~x has its high bit.
     auto null_byte = [](std::uint64_t x) { return (x - einsen) & ~x & hohe; };
     auto schlichtes_wort = [&](std::uint64_t x) {
         return ((x & hohe) | null_byte(x ^ (einsen * platzhalter)) | null_byte(x ^ (einsen * wegfall))) == 0;
     };
+    // A first look at eight bytes: a byte from 0x80 up, or one that is
+    // 0x1F with the bits 0x05 set (the placeholder, the drop byte, 0x1B,
+    // 0x1E). Text nearly never holds the latter two; a word with one of
+    // them gets the exact look.
+    auto verdaechtig = [&](std::uint64_t x) {
+        const std::uint64_t y = (x | (einsen * 0x05)) ^ (einsen * 0x1F);
+        return ((x | ((y - einsen) & ~y)) & hohe) != 0;
+    };
+    auto wort_schlicht = [&](std::uint64_t x) { return !verdaechtig(x) || schlichtes_wort(x); };
     const std::size_t n = text.size();
+    const char* const d = text.data();
     // A text shorter than a word is padded with zero bytes, which are plain;
     // the last bytes of a longer one are read as one word that overlaps the
     // words before.
     std::uint64_t x = 0;
     if (n < 8) {
-        std::memcpy(&x, text.data(), n);
-        return schlichtes_wort(x);
+        std::memcpy(&x, d, n);
+        return wort_schlicht(x);
     }
-    for (std::size_t i = 0; i + 8 <= n; i += 8) {
-        std::memcpy(&x, text.data() + i, 8);
-        if (!schlichtes_wort(x)) return false;
+    std::size_t i = 0;
+    for (std::uint64_t y; i + 16 <= n; i += 16) {
+        std::memcpy(&x, d + i, 8);
+        std::memcpy(&y, d + i + 8, 8);
+        if ((verdaechtig(x) || verdaechtig(y)) && !(schlichtes_wort(x) && schlichtes_wort(y))) return false;
     }
-    std::memcpy(&x, text.data() + n - 8, 8);
-    return schlichtes_wort(x);
+    if (i + 8 <= n) {
+        std::memcpy(&x, d + i, 8);
+        if (!wort_schlicht(x)) return false;
+    }
+    std::memcpy(&x, d + n - 8, 8);
+    return wort_schlicht(x);
 }
 
-void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
+std::size_t utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
     static const Tabellen& t = tabellen();
     std::vector<Original>& originale = kodierung.neue_originale;
     originale.clear();
@@ -731,17 +748,25 @@ void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
     const std::size_t gelesen = roh_lesen(ein, roh, max);
     if (schlicht({roh, gelesen})) {
         neu.assign(roh, gelesen);
-        return;
+        return gelesen;
     }
     std::size_t r = 0;
+    std::size_t verbraucht = gelesen;  // bytes taken from the file
     bool aus_puffer = false;  // the byte read last came from roh
     auto naechstes = [&]() -> int {
         aus_puffer = r < gelesen;
-        return aus_puffer ? static_cast<unsigned char>(roh[r++]) : getc_unlocked(ein);
+        if (aus_puffer) return static_cast<unsigned char>(roh[r++]);
+        const int c = getc_unlocked(ein);
+        if (c != EOF) ++verbraucht;
+        return c;
     };
     auto zurueck = [&](int d) {
-        if (aus_puffer) --r;
-        else std::ungetc(d, ein);
+        if (aus_puffer) {
+            --r;
+        } else {
+            std::ungetc(d, ein);
+            --verbraucht;
+        }
     };
     char zeile[maxzeile];
     std::size_t n = 0;
@@ -792,10 +817,13 @@ void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {
         }
     }
     neu.assign(zeile, n);
+    return verbraucht;
 }
 
 void kodierung_zeilenwechsel() {
-    kodierung.lastline_originale = kodierung.linein_originale;
+    // Most lines have no originals: nothing to copy then.
+    if (!kodierung.linein_originale.empty() || !kodierung.lastline_originale.empty())
+        kodierung.lastline_originale = kodierung.linein_originale;
     kodierung.lastline_art = kodierung.linein_art;
 }
 
@@ -804,8 +832,9 @@ void kodierung_zeile_gelesen() {
     kodierung.linein_originale.clear();
     if (!mit_originalen(kodierung.art)) return;
     kodierung.linein_originale.swap(kodierung.neue_originale);
-    kodierung.warteschlange.insert(kodierung.warteschlange.end(), kodierung.linein_originale.begin(),
-                                   kodierung.linein_originale.end());
+    if (!kodierung.linein_originale.empty())
+        kodierung.warteschlange.insert(kodierung.warteschlange.end(), kodierung.linein_originale.begin(),
+                                       kodierung.linein_originale.end());
 }
 
 void einbyte_umsetzen(std::string& neu) {

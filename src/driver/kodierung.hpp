@@ -139,8 +139,8 @@ bool schlicht(std::string_view text);
 
 // Reads a line of a UTF-8 file into neu in code page 850 form: up to and
 // including a line feed, at most max (and maxzeile) bytes, never cutting a
-// character.
-void utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max = maxzeile);
+// character. Returns how many bytes it took from the file.
+std::size_t utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max = maxzeile);
 // A piece of a line of a Latin-1, Latin-9 or Windows-1252 file, read as its
 // bytes, into code page 850 form: what code page 850 lacks becomes a
 // placeholder with the byte as its original.

@@ -145,16 +145,16 @@ void verarbeiten() {
 
 namespace {
 
-// Reads up to max bytes of the current line into neu, in the file's encoding.
-void stueck_lesen(std::string& neu, std::size_t max) {
+// Reads up to max bytes of the current line into neu, in the file's
+// encoding; returns how many bytes it took from the file.
+std::size_t stueck_lesen(std::string& neu, std::size_t max) {
     neu.clear();
-    if (kodierung.art == Dateikodierung::utf8) {
-        utf8_zeile_lesen(dateien.ein, neu, max);
-        return;
-    }
+    if (kodierung.art == Dateikodierung::utf8) return utf8_zeile_lesen(dateien.ein, neu, max);
     char puffer[maxzeile + 3];
     neu.assign(puffer, roh_lesen(dateien.ein, puffer, std::min(max, maxzeile)));
+    const std::size_t gelesen = neu.size();
     if (einbyte(kodierung.art)) einbyte_umsetzen(neu);
+    return gelesen;
 }
 
 // A full piece of a line that goes on is shortened to end where nothing is
@@ -162,9 +162,9 @@ void stueck_lesen(std::string& neu, std::size_t max) {
 // or ASCII piece by a step back, a piece with placeholders (UTF-8, whose
 // bytes in the file differ from its bytes here, or a single-byte file,
 // whose originals belong to the piece) by reading it again from where it
-// began. Where the file
+// began (verbraucht bytes before where the file stands). Where the file
 // cannot go back the piece stays whole. Sets whether the line goes on.
-void stueck_kuerzen(std::string& neu, long anfang) {
+void stueck_kuerzen(std::string& neu, std::size_t verbraucht) {
     std::FILE* ein = dateien.ein;
     zeilen.zeile_offen = false;
     if (neu.size() < maxzeile || neu.back() == '\n') return;
@@ -178,7 +178,11 @@ void stueck_kuerzen(std::string& neu, long anfang) {
         if (std::fseek(ein, -static_cast<long>(neu.size() - behalten), SEEK_CUR) == 0) neu.resize(behalten);
         return;
     }
-    if (anfang >= 0 && std::fseek(ein, anfang, SEEK_SET) == 0) stueck_lesen(neu, behalten);
+    // Asked only here: a position asked before every line cost more than
+    // reading the line.
+    const long stelle = std::ftell(ein);
+    if (stelle >= 0 && std::fseek(ein, stelle - static_cast<long>(verbraucht), SEEK_SET) == 0)
+        stueck_lesen(neu, behalten);
 }
 
 }  // namespace
@@ -196,9 +200,7 @@ bool neuezeile() {
     // The line is read into a buffer kept from line to line, which then
     // changes places with linein and lastline: no allocation per line.
     static std::string neu;
-    const long anfang = mit_originalen(kodierung.art) ? std::ftell(dateien.ein) : -1;
-    stueck_lesen(neu, maxzeile);
-    stueck_kuerzen(neu, anfang);
+    stueck_kuerzen(neu, stueck_lesen(neu, maxzeile));
     if (neu.empty()) {
         zeilen.lastline = zeilen.linein;
         // A read error must not pass for the end of the file: the output

@@ -2,6 +2,7 @@
 // auxiliary tables read at start-up.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -165,14 +166,15 @@ inline constexpr unsigned char letzte_klasse = 0xFE;  // ending list 0
 inline bool ist_klassenbyte(unsigned char b) { return b >= erste_klasse && b <= letzte_klasse; }
 inline constexpr std::size_t befehlsbreite = 30;  // 29 bytes + terminator
 
-// An index of a table's entries by one byte of each: the entries whose byte
+// An index of a table's entries by a key of each: the entries whose key
 // is c are eintraege[beginn[c]] .. eintraege[beginn[c + 1] - 1], in the
-// table's order; slot 256 holds entries too short to have that byte.
-// laengen[k] is the length of the entry eintraege[k]. It is built for one
-// state of its table (groesse, maxkey) and must be built again whenever the
-// table changes.
+// table's order. The command table's key is an entry's second byte, slot
+// 256 holding entries too short to have one; a keyword's is schluessel_von
+// (its first byte and the run of letters it begins with). laengen[k] is
+// the length of the entry eintraege[k]. It is built for one state of its
+// table (groesse, maxkey) and must be built again whenever the table changes.
 struct Anfangsindex {
-    std::array<std::uint32_t, 258> beginn{};
+    std::vector<std::uint32_t> beginn;
     std::vector<std::uint32_t> eintraege;
     std::vector<std::uint32_t> laengen;
     // The command table's index only: the first eight bytes of each entry
@@ -195,7 +197,16 @@ struct Hilfstabellen {
     std::vector<std::array<char, befehlsbreite>> befehl1;
     std::vector<std::array<char, befehlsbreite>> befehl2;
     int anzahl_befehle = 0;
-    Anfangsindex schluesselindex;  // keywords by their first byte
+    // Keywords by their first byte and the length of the run of letters
+    // they begin with: a keyword can only match at a run of letters of
+    // that length (it must not be followed by a letter), so the scan after
+    // a control word compares the few keywords of one slot. A run of 31
+    // letters or more shares the last slot of its byte.
+    static constexpr std::size_t laufstufen = 32;
+    static std::size_t schluessel_von(unsigned char erstes, std::size_t lauf) {
+        return erstes * laufstufen + std::min(lauf, laufstufen - 1);
+    }
+    Anfangsindex schluesselindex;
     Anfangsindex befehlsindex;     // start strings of befehl1 by their second byte
     // Built with befehlsindex: the names of the commands and environments
     // whose passages the table holds (texttt, pagenumbering, tikzpicture).

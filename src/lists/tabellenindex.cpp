@@ -17,21 +17,21 @@ namespace ww {
 
 namespace {
 
-// Groups the entries (table order, each with the byte it is filed under)
+// Groups the entries (table order, each with the key it is filed under)
 // into the index.
 struct Eintrag {
     std::uint32_t nummer;
     std::uint32_t laenge;
-    unsigned schluessel;  // 0 .. 256
+    std::size_t schluessel;  // below schluessel_anzahl
 };
 
-void aufbauen(Anfangsindex& index, const std::vector<Eintrag>& eintraege) {
-    index.beginn.fill(0);
+void aufbauen(Anfangsindex& index, const std::vector<Eintrag>& eintraege, std::size_t schluessel_anzahl) {
+    index.beginn.assign(schluessel_anzahl + 1, 0);
     for (const Eintrag& e : eintraege) ++index.beginn[e.schluessel + 1];
     for (std::size_t c = 1; c < index.beginn.size(); ++c) index.beginn[c] += index.beginn[c - 1];
     index.eintraege.assign(eintraege.size(), 0);
     index.laengen.assign(eintraege.size(), 0);
-    std::array<std::uint32_t, 258> frei = index.beginn;
+    std::vector<std::uint32_t> frei = index.beginn;
     for (const Eintrag& e : eintraege) {
         const std::uint32_t k = frei[e.schluessel]++;
         index.eintraege[k] = e.nummer;
@@ -56,11 +56,13 @@ void schluessel_indizieren() {
             }
             std::size_t ende = k;
             while (ende < maxkey && t.keybereich[ende] != '\0') ++ende;
+            std::size_t lauf = k;
+            while (lauf < ende && ascii_buchstabe(static_cast<unsigned char>(t.keybereich[lauf]))) ++lauf;
             eintraege.push_back({static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(ende - k),
-                                 static_cast<unsigned char>(t.keybereich[k])});
+                                 Hilfstabellen::schluessel_von(static_cast<unsigned char>(t.keybereich[k]), lauf - k)});
             k = ende;
         }
-        aufbauen(t.schluesselindex, eintraege);
+        aufbauen(t.schluesselindex, eintraege, 256 * Hilfstabellen::laufstufen);
     } catch (const std::bad_alloc&) {
         speicher_voll();
     }
@@ -98,7 +100,7 @@ void befehle_indizieren() {
             if (const std::string_view name = befehlsname({slot.data(), laenge}); !name.empty())
                 t.befehlsnamen.emplace(name);
         }
-        aufbauen(t.befehlsindex, eintraege);
+        aufbauen(t.befehlsindex, eintraege, 257);
         Anfangsindex& index = t.befehlsindex;
         index.anfang8.assign(index.eintraege.size(), 0);
         index.maske8.assign(index.eintraege.size(), 0);

@@ -159,15 +159,12 @@ void bereich_bis(const Bereich& bereich) {
     }
 }
 
-// The length of the run of letters at position when it is the name of a
-// control word the documents write (\cs{makebox} beside \makebox) or of a
-// command or environment of the command table (\cs{pagenumbering}), else 0.
-std::size_t befehlsname(const std::string& zeile, std::size_t position) {
+// Whether a run of letters is the name of a control word the documents
+// write (\cs{makebox} beside \makebox) or of a command or environment of
+// the command table (\cs{pagenumbering}).
+bool befehlsname(std::string_view name) {
     if (!befehlsindex_passt()) befehle_indizieren();
-    std::size_t ende = position;
-    while (buchstabe_an(zeile, ende)) ++ende;
-    const std::string_view name = std::string_view(zeile).substr(position, ende - position);
-    return scanner.befehlsnamen.contains(name) || hilfstabellen.befehlsnamen.contains(name) ? name.size() : 0;
+    return scanner.befehlsnamen.contains(name) || hilfstabellen.befehlsnamen.contains(name);
 }
 
 // After a control word: passes over the keywords that follow it, each at the
@@ -175,9 +172,10 @@ std::size_t befehlsname(const std::string& zeile, std::size_t position) {
 // match. Braces, brackets, blanks and the like may stand between; a
 // character that begins markup of its own (a backslash, a dollar or percent
 // sign, a short verbatim delimiter) may not, or the keyword would swallow it.
-// Only the keywords beginning with that letter can match; the index holds
-// them in the order of the area. The name of a control word the documents
-// write counts as a keyword too.
+// Only the keywords beginning with that letter and with a run of letters
+// as long as the line's can match; the index holds them in the order of
+// the area. The name of a control word the documents write counts as a
+// keyword too.
 void schluesselwoerter() {
     if (!schluesselindex_passt()) schluessel_indizieren();
     const std::vector<char>& bereich = hilfstabellen.keybereich;
@@ -196,14 +194,18 @@ void schluesselwoerter() {
         if (buchstabe == linein.size()) return;
         const std::size_t abstand = buchstabe - zeilen.point;
 
-        const auto erstes = static_cast<unsigned char>(linein[buchstabe]);
+        std::size_t lauf = buchstabe + 1;
+        while (buchstabe_an(linein, lauf)) ++lauf;
+        lauf -= buchstabe;
+        const std::size_t schluessel =
+            Hilfstabellen::schluessel_von(static_cast<unsigned char>(linein[buchstabe]), lauf);
         std::size_t laenge = 0;
-        for (std::uint32_t k = index.beginn[erstes]; k < index.beginn[erstes + 1u] && laenge == 0; ++k) {
+        for (std::uint32_t k = index.beginn[schluessel]; k < index.beginn[schluessel + 1] && laenge == 0; ++k) {
             if (steht_an(linein, buchstabe, bereich.data() + index.eintraege[k], index.laengen[k]) &&
                 !buchstabe_an(linein, buchstabe + index.laengen[k]))
                 laenge = index.laengen[k];
         }
-        if (laenge == 0) laenge = befehlsname(linein, buchstabe);
+        if (laenge == 0 && befehlsname(std::string_view(linein).substr(buchstabe, lauf))) laenge = lauf;
         if (laenge == 0) return;
         zeilen.fertig.append(linein, zeilen.point, abstand + laenge);
         zeilen.point = buchstabe + laenge;

@@ -158,6 +158,49 @@ TEST_F(Markup, KeywordScan) {
     backslash_pruefen(faelle);
 }
 
+// The scan against a walk of the keyword area in its order, for texts of
+// letters, a brace and a digit after a control word: keywords that hold a
+// brace or digit after their letters and begin one another, runs of letters
+// longer than the index tells apart, a keyword that begins with a brace.
+TEST_F(Markup, KeywordScanAgreesWithAWalkOfTheArea) {
+    const std::string lang(31, 'a');
+    const std::vector<std::string> woerter = {"ab{", "ab", "ab{b", "a", "a{b", "b1", "{ab", "ba",
+                                              lang, lang + "a", lang + "{", lang + "ab", "b", "ab1a"};
+    std::string datei;
+    for (const std::string& w : woerter) datei += w + "\n";
+    schluesselwoerter(datei);
+    auto buchstabe = [](char c) { return c == 'a' || c == 'b'; };
+    std::vector<std::string> texte = {""};
+    for (std::size_t von = 0; von < texte.size(); ++von)
+        if (texte[von].size() < 6)
+            for (const char b : {'a', 'b', '{', '1'}) texte.push_back(texte[von] + b);
+    for (const std::string& r : {lang.substr(1), lang, lang + "a", lang + "aa"})
+        for (const char* danach : {"", "{", "{a", "b", "1", "ab{"}) texte.push_back(r + danach);
+    for (std::string text : texte) {
+        text = " " + text;  // after the name of the control word
+        std::size_t pos = 0;
+        for (;;) {
+            std::size_t b = pos;
+            while (b < text.size() && !buchstabe(text[b])) ++b;
+            if (b == text.size()) break;
+            std::size_t laenge = 0;
+            for (const std::string& w : woerter) {
+                const std::size_t e = b + w.size();
+                if (text.compare(b, w.size(), w) == 0 && !(e < text.size() && buchstabe(text[e]))) {
+                    laenge = w.size();
+                    break;
+                }
+            }
+            if (laenge == 0) break;
+            pos = b + laenge;
+        }
+        SCOPED_TRACE(text);
+        starte("\\x" + text, ww::backslash);
+        EXPECT_EQ(ww::zeilen.fertig, vorher + "\\x" + text.substr(0, pos));
+        EXPECT_EQ(ww::zeilen.point, 2 + pos);
+    }
+}
+
 // The names of the control words the documents write count as keywords:
 // where a keyword would stand, such a name is a command's (\cs{makebox});
 // so do the names of the command table's commands and environments.

@@ -149,14 +149,18 @@ TEST_F(Utf8, OnlyASCIIWithoutControlBytesOfTheConversionIsPlain) {
     // an eight-byte word.
     EXPECT_TRUE(ww::schlicht(""));
     EXPECT_TRUE(ww::schlicht(std::string("\x7F\x1B\x1E\x19\0 plain text, longer than 8", 32)));
-    for (const char c : {'\x1A', '\x1F', '\x80', '\xFF', '\xC3'}) {
-        for (std::size_t laenge = 1; laenge <= 21; ++laenge) {
-            EXPECT_TRUE(ww::schlicht(std::string(laenge, 'a')));
-            for (std::size_t wo = 0; wo < laenge; ++wo) {
-                SCOPED_TRACE(std::to_string(laenge) + " bytes, at " + std::to_string(wo));
-                std::string text(laenge, 'a');
-                text[wo] = c;
-                EXPECT_FALSE(ww::schlicht(text));
+    // The filler 0x1B and 0x1E look like the control bytes at a first
+    // glance and are plain all the same.
+    for (const char fueller : {'a', '\x1B', '\x1E'}) {
+        for (const char c : {'\x1A', '\x1F', '\x80', '\xFF', '\xC3'}) {
+            for (std::size_t laenge = 1; laenge <= 37; ++laenge) {
+                EXPECT_TRUE(ww::schlicht(std::string(laenge, fueller)));
+                for (std::size_t wo = 0; wo < laenge; ++wo) {
+                    SCOPED_TRACE(std::to_string(laenge) + " bytes, at " + std::to_string(wo));
+                    std::string text(laenge, fueller);
+                    text[wo] = c;
+                    EXPECT_FALSE(ww::schlicht(text));
+                }
             }
         }
     }
