@@ -33,6 +33,7 @@ void alles_zuruecksetzen() {
     scanner.reset();
     erkennung.reset();
     tippfehlergedaechtnis.reset();
+    wortgedaechtnis.reset();
     korrektur.reset();
     endezustand.reset();
     konsolenzustand.reset();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -47,6 +48,47 @@ struct Tippfehlergedaechtnis {
     void reset();
 };
 extern Tippfehlergedaechtnis tippfehlergedaechtnis;
+
+// What the analysis of a whole word found it to be, for the words it knows.
+enum class Wortbefund : std::uint8_t { offen, bekannt, zusammengesetzt };
+
+// Everything a verdict on a word depends on besides the word: the lists
+// and tables it is looked up in (each list's state and size, each table's
+// size), the way the analysis is run, and whether the document is of
+// British spelling.
+using Erkennungsstand = std::array<std::uint32_t, 20>;
+
+// The verdicts on the whole words of running text met last, by the word
+// as decoded: a few common words make up half of any text, and each time
+// they come the whole analysis (every list, the compound splits, the typo
+// test) would give the same verdict. A word's place is chosen by its
+// hash; a word met later takes the place over. Only words found known
+// are kept, and all of them only while the state they were found in
+// stays as it is.
+struct Wortgedaechtnis {
+    static constexpr std::size_t laengstes = 14;  // longer words are not kept
+    struct Fach {
+        std::uint8_t laenge = 0;  // 0: empty
+        Wortbefund befund = Wortbefund::offen;
+        char wort[laengstes] = {};
+    };
+    static constexpr std::size_t faecher = 4096;
+    Fach fach[faecher] = {};
+    Erkennungsstand stand{};
+    void reset() { *this = Wortgedaechtnis{}; }
+};
+extern Wortgedaechtnis wortgedaechtnis;
+
+// Brings the memory of verdicts up to the state the next words are
+// analysed in (with the analysis starting at norekur): a change of that
+// state empties it. To be called before the first word of a stretch of
+// text, and again after anything that may change the state (a word's
+// analysis, which may load a list; the dialogue).
+void wortgedaechtnis_abgleichen(int norekur);
+// The verdict kept for the word of n bytes; offen when none is kept.
+Wortbefund gemerkter_befund(const char* wort, std::size_t n);
+// Keeps the verdict of a word found known.
+void befund_merken(const char* wort, std::size_t n, Wortbefund befund);
 
 // Searches one list for a word within its first-letter range. 0 when an
 // entry matched; the last midpoint goes to *mitte when it is given.

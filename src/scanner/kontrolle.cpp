@@ -162,10 +162,16 @@ void kontrolle(std::string& text) {
     // they are appended in one piece up to the next word the dialogue
     // handles (it appends that word itself) and at the end.
     std::size_t offen = 0;
+    // English lists without the German notations: no compounds.
+    const int norekur = (!gtex && optionen.englisch == an) ? -1 : 0;
+    // Whether the memory of verdicts is up to the state the words are
+    // analysed in: once for the text, and again after each dialogue.
+    bool abgeglichen = false;
     auto melden = [&](const Wortspanne& s, int art) {
         fertig.append(text, offen, s.anfang - offen);
         unbekannt(text, s.anfang, s.ende, art);
         offen = s.ende;
+        abgeglichen = false;
     };
     std::size_t pos = 0;
     for (;;) {
@@ -184,16 +190,30 @@ void kontrolle(std::string& text) {
             optionen.vorschlaege = vorher;
         } else {
             const char erstes = scanner.wort[0];
-            // English lists without the German notations: no compounds.
-            erkennung.norekur = (!gtex && optionen.englisch == an) ? -1 : 0;
-            for (int i = 0; i < 5; ++i) erkennung.Gefunden[i][0] = '\0';
-            erkennung.Rest[0] = '\0';
-            if (such(scanner.wort) == 0 || versalien_bekannt(erstes)) {
-                // A client of the pipe hears of every word, known ones too;
-                // a compound leaves its last part in Gefunden.
+            const std::size_t n = std::strlen(scanner.wort);
+            if (!abgeglichen) wortgedaechtnis_abgleichen(norekur);
+            abgeglichen = true;
+            Wortbefund befund = gemerkter_befund(scanner.wort, n);
+            if (befund == Wortbefund::offen) {
+                char wie_dekodiert[wortbreite];
+                std::memcpy(wie_dekodiert, scanner.wort, n + 1);
+                erkennung.norekur = norekur;
+                for (int i = 0; i < 5; ++i) erkennung.Gefunden[i][0] = '\0';
+                erkennung.Rest[0] = '\0';
+                const bool bekannt = such(scanner.wort) == 0 || versalien_bekannt(erstes);
+                // The analysis may have loaded a list.
+                wortgedaechtnis_abgleichen(norekur);
+                if (bekannt) {
+                    // A compound leaves its last part in Gefunden.
+                    befund = erkennung.Gefunden[0][0] != '\0' ? Wortbefund::zusammengesetzt : Wortbefund::bekannt;
+                    befund_merken(wie_dekodiert, n, befund);
+                }
+            }
+            if (befund != Wortbefund::offen) {
+                // A client of the pipe hears of every word, known ones too.
                 if (optionen.pipemodus == an)
                     pipe_melden({text, s.anfang, s.ende,
-                                 erkennung.Gefunden[0][0] != '\0' ? Befund::zusammengesetzt : Befund::bekannt});
+                                 befund == Wortbefund::zusammengesetzt ? Befund::zusammengesetzt : Befund::bekannt});
                 scanner.wort[0] = '\0';
             } else {
                 // Recognition may have lowered the first letter; the user sees it as written.

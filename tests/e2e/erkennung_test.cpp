@@ -133,6 +133,24 @@ TEST(Erkennung, BritishSpellingOfADocument) {
     }
 }
 
+// The spelling is that of the files looked at so far: a chapter of
+// American spelling read in the middle turns the document American from
+// there on, so a word known in the British lines before it (and known
+// many times) is reported after it; the chapter's own words are judged by
+// the counts with the chapter in them.
+TEST(Erkennung, SpellingChangesWithAChapterReadInTheMiddle) {
+    e2e::Arbeitsplatz p;
+    auto listen = e2e::minimal_listen(true, "and\ncenter\ncolor\nof\nthe\n");
+    listen["wortweng.bri"] = "centre\ncolour\n";
+    listen["wortweng.ame"] = "center\ncolor\n";
+    p.schreibe_listen(listen);
+    p.schreibe("text.tex", "the colour and the colour of the centre\n\\input{kap}\nthe colour\n");
+    p.schreibe("kap.tex", "the color, the color of the center, the color, the color\n");
+    const auto r = p.starte(e2e::englisch, {"text", "/c", "neu.txt"});
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    EXPECT_EQ(p.lies("neu.txt"), "colour\n");
+}
+
 TEST(Erkennung, BatchModeReportsEachUnknownWordWithItsLine) {
     struct Fall { bool englisch; const char* quelle; const char* bericht; };
     const Fall faelle[] = {
