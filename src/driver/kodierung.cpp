@@ -276,8 +276,10 @@ struct Befehlssammlung {
             return bits;
         }();
         if (n.size() >= 64 || ((laengen >> n.size()) & 1u) == 0) return false;
+        // end, item, emph have such lengths: their first byte rules out
+        // nearly every one before the bytes are compared.
         for (const std::string_view d : definierende)
-            if (n == d) return true;
+            if (d.size() == n.size() && d[0] == n[0] && n == d) return true;
         return false;
     }
     // The whole name; rest is the piece after it.

@@ -6,12 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/abbildung.hpp"
@@ -19,12 +20,110 @@
 namespace ww {
 
 // A set of names (of control words and environments) asked by the bytes of
-// a line, at every control word and keyword the scanner meets: a hash set.
-struct Namensstreuung {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+// a line, at every control word and keyword the scanner meets, and filled
+// at every control word of a file the look at it reads. The names are kept
+// in a row, in the order they came, and found through a table of places
+// (open addressing, a power of two in size, at most half full), each with
+// the name's number and 32 bits of its hash: a name is compared only with
+// one of the same hash bits. The hash takes eight bytes at a time.
+class Namensmenge {
+public:
+    Namensmenge() = default;
+    Namensmenge(std::initializer_list<std::string_view> namen) {
+        for (const std::string_view n : namen) emplace(n);
+    }
+
+    static std::uint64_t streuung(std::string_view s) {
+        constexpr std::uint64_t faktor = 0x9E3779B97F4A7C15u;
+        const char* p = s.data();
+        const std::size_t n = s.size();
+        std::uint64_t h = n * faktor;
+        std::size_t i = 0;
+        for (std::uint64_t w; i + 8 <= n; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            h = (h ^ w) * faktor;
+            h ^= h >> 32;
+        }
+        // The last bytes of a name of eight or more, read again where they
+        // overlap the words before; of a shorter one, two (or one) loads that
+        // together hold every byte.
+        std::uint64_t rest = 0;
+        if (n >= 8) {
+            if (i < n) std::memcpy(&rest, p + n - 8, 8);
+        } else if (n >= 4) {
+            std::uint32_t a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            rest = a | (std::uint64_t{b} << 32);
+        } else if (n > 0) {
+            rest = static_cast<unsigned char>(p[0]) | (std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) |
+                   (std::uint64_t{static_cast<unsigned char>(p[n - 1])} << 16);
+        }
+        h = (h ^ rest) * faktor;
+        return h ^ (h >> 29);
+    }
+
+    bool contains(std::string_view name) const { return finden(name, streuung(name)) != nichts; }
+    // Takes the name up; false when it was there already.
+    bool emplace(std::string_view name) {
+        const std::uint64_t h = streuung(name);
+        if (finden(name, h) != nichts) return false;
+        if (2 * (namen_.size() + 1) > plaetze_.size()) wachsen();
+        namen_.emplace_back(name);
+        setzen(static_cast<std::uint32_t>(namen_.size() - 1), h);
+        return true;
+    }
+    bool insert(std::string_view name) { return emplace(name); }
+    // Takes up every name of the other set.
+    void merge(const Namensmenge& andere) {
+        for (const std::string& n : andere.namen_) emplace(n);
+    }
+    void clear() {
+        namen_.clear();
+        plaetze_.clear();
+    }
+    bool empty() const { return namen_.empty(); }
+    std::size_t size() const { return namen_.size(); }
+    std::vector<std::string>::const_iterator begin() const { return namen_.begin(); }
+    std::vector<std::string>::const_iterator end() const { return namen_.end(); }
+    // The same names, in whatever order they came.
+    friend bool operator==(const Namensmenge& a, const Namensmenge& b) {
+        if (a.size() != b.size()) return false;
+        for (const std::string& n : a.namen_)
+            if (!b.contains(n)) return false;
+        return true;
+    }
+
+private:
+    struct Platz {
+        std::uint32_t nummer = 0;  // 1 + the name's index in namen_, 0: free
+        std::uint32_t streuung = 0;
+    };
+    static constexpr std::uint32_t nichts = 0xFFFFFFFFu;
+    std::vector<std::string> namen_;
+    std::vector<Platz> plaetze_;
+
+    std::uint32_t finden(std::string_view name, std::uint64_t h) const {
+        if (plaetze_.empty()) return nichts;
+        const std::size_t maske = plaetze_.size() - 1;
+        const auto kurz = static_cast<std::uint32_t>(h >> 32);
+        for (std::size_t i = static_cast<std::size_t>(h) & maske;; i = (i + 1) & maske) {
+            const Platz& p = plaetze_[i];
+            if (p.nummer == 0) return nichts;
+            if (p.streuung == kurz && namen_[p.nummer - 1] == name) return p.nummer - 1;
+        }
+    }
+    void setzen(std::uint32_t nummer, std::uint64_t h) {
+        const std::size_t maske = plaetze_.size() - 1;
+        std::size_t i = static_cast<std::size_t>(h) & maske;
+        while (plaetze_[i].nummer != 0) i = (i + 1) & maske;
+        plaetze_[i] = {nummer + 1, static_cast<std::uint32_t>(h >> 32)};
+    }
+    void wachsen() {
+        plaetze_.assign(std::max<std::size_t>(64, 2 * plaetze_.size()), Platz{});
+        for (std::uint32_t k = 0; k < namen_.size(); ++k) setzen(k, streuung(namen_[k]));
+    }
 };
-using Namensmenge = std::unordered_set<std::string, Namensstreuung, std::equal_to<>>;
 
 // Results of earlier searches in one list, so that a word looked up again
 // costs one hash probe instead of a binary search. Only the recognition

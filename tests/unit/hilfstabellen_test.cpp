@@ -196,3 +196,54 @@ TEST_F(Hilfstabellen, AMissingFileIsErrorOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The set of names the scanner asks at every control word: names of every
+// length up to past two words of the hash, each beside names that differ
+// from it in one byte, taken up in one order and asked in another while
+// the table of places grows many times.
+TEST(Namensmenge, FindsTheNamesItTookUpAndNoOther) {
+    std::vector<std::string> drin;
+    std::vector<std::string> draussen;
+    for (std::size_t laenge = 1; laenge <= 20; ++laenge) {
+        const std::string name(laenge, 'a');
+        drin.push_back(name);
+        for (std::size_t wo = 0; wo < laenge; ++wo) {
+            std::string anders = name;
+            anders[wo] = wo % 2 == 0 ? 'b' : '\0';
+            (wo % 3 == 0 ? drin : draussen).push_back(anders);
+        }
+        draussen.push_back(name + 'c');
+    }
+    draussen.push_back("");
+    ww::Namensmenge menge;
+    for (const std::string& n : drin) EXPECT_TRUE(menge.emplace(n)) << n;
+    for (auto n = drin.rbegin(); n != drin.rend(); ++n) EXPECT_FALSE(menge.emplace(*n)) << *n;
+    EXPECT_EQ(menge.size(), drin.size());
+    for (const std::string& n : drin) EXPECT_TRUE(menge.contains(n)) << n;
+    for (const std::string& n : draussen) EXPECT_FALSE(menge.contains(n)) << testing::PrintToString(n);
+
+    // The same names in another order are the same set; one more or one
+    // other is not.
+    ww::Namensmenge rueckwaerts;
+    for (auto n = drin.rbegin(); n != drin.rend(); ++n) rueckwaerts.emplace(*n);
+    EXPECT_EQ(menge, rueckwaerts);
+    rueckwaerts.emplace(draussen.front());
+    EXPECT_FALSE(menge == rueckwaerts);
+    ww::Namensmenge andere = menge;
+    andere.emplace("");
+    EXPECT_FALSE(menge == andere);
+
+    // Merging takes up the other set's names; clearing leaves none.
+    ww::Namensmenge vereint{"emph", draussen.front()};
+    vereint.merge(menge);
+    EXPECT_EQ(vereint.size(), drin.size() + 2);
+    EXPECT_TRUE(vereint.contains("emph") && vereint.contains(draussen.front()) && vereint.contains(drin.back()));
+    vereint.clear();
+    EXPECT_TRUE(vereint.empty());
+    EXPECT_FALSE(vereint.contains("emph"));
+    EXPECT_TRUE(vereint.emplace("emph"));
+}
+
+}  // namespace
