@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -1007,12 +1008,66 @@ std::string bericht(std::string_view text) {
     return ergebnis;
 }
 
+namespace {
+
+// A report line as printf makes it of a format whose conversions are %s,
+// %i and %s in this order (and %%, a percent sign): the same bytes, at a
+// fraction of the cost, for a line the run writes at every unknown word.
+// False, with ziel undefined, for a format with any other conversion.
+bool zeile_formatieren(std::string& ziel, std::string_view format, const char* name, int zeile, const char* wort) {
+    ziel.clear();
+    int naechste = 0;  // the conversion expected next: 0 %s, 1 %i, 2 %s
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const std::size_t prozent = format.find('%', i);
+        ziel.append(format.substr(i, prozent - i));
+        if (prozent == std::string_view::npos) break;
+        i = prozent + 1;
+        const char art = i < format.size() ? format[i] : '\0';
+        if (art == '%') {
+            ziel += '%';
+        } else if (art == 's' && naechste != 1 && naechste < 3) {
+            ziel.append(naechste == 0 ? name : wort);
+            ++naechste;
+        } else if (art == 'i' && naechste == 1) {
+            char ziffern[16];
+            const auto [ende, fehler] = std::to_chars(ziffern, ziffern + sizeof ziffern, zeile);
+            ziel.append(ziffern, ende);
+            ++naechste;
+        } else {
+            return false;
+        }
+    }
+    return naechste == 3;
+}
+
+}  // namespace
+
 void batchzeile(const char* format, const std::string& name, int zeile, const char* wort) {
     const Dateikodierung art = kodierung.haupt;
-    if (art == Dateikodierung::utf8) {
-        stdout_utf8_printf(bericht(format).c_str(), name.c_str(), zeile, bericht(wort).c_str());
-    } else if (einbyte(art) && !stdout_ist_terminal()) {
-        stdout_bytes_printf(bericht(format).c_str(), name.c_str(), zeile, bericht(wort).c_str());
+    // The format in the report's encoding, made once for each format and
+    // encoding; and the line, in a buffer kept from line to line.
+    static const char* letztes_format = nullptr;
+    static Dateikodierung letzte_art = Dateikodierung::cp850;
+    static std::string umgewandelt;
+    static std::string text;
+    const bool umwandeln = art == Dateikodierung::utf8 || (einbyte(art) && !stdout_ist_terminal());
+    if (umwandeln && (format != letztes_format || art != letzte_art)) {
+        umgewandelt = bericht(format);
+        letztes_format = format;
+        letzte_art = art;
+    }
+    if (umwandeln) {
+        // printf ends a text at its first zero byte.
+        const std::string wort_bericht = bericht(wort);
+        if (!zeile_formatieren(text, std::string_view(umgewandelt.c_str()), name.c_str(), zeile, wort_bericht.c_str())) {
+            if (art == Dateikodierung::utf8) stdout_utf8_printf(umgewandelt.c_str(), name.c_str(), zeile, wort_bericht.c_str());
+            else stdout_bytes_printf(umgewandelt.c_str(), name.c_str(), zeile, wort_bericht.c_str());
+            return;
+        }
+        if (art == Dateikodierung::utf8) stdout_utf8_schreiben(text);
+        else stdout_bytes_schreiben(text);
+    } else if (zeile_formatieren(text, format, name.c_str(), zeile, wort)) {
+        stdout_schreiben(text);
     } else {
         stdout_printf(format, name.c_str(), zeile, wort);
     }

@@ -327,6 +327,20 @@ int ueberlesen() {
     // agree with these under its mask, the line holds them.
     std::uint64_t vorne = 0;
     std::memcpy(&vorne, linein.data() + p, std::min<std::size_t>(8, linein.size() - p));
+    // Without start strings of one byte (the usual table) the candidates
+    // are one group: a tight look at eight bytes each, the rest only where
+    // those agree. Its entries ascend in table order, so once one lies past
+    // the table's end every later one does.
+    if (kurz == kurz_ende) {
+        for (std::uint32_t k = lang; k < lang_ende; ++k) {
+            if ((vorne & index.maske8[k]) != index.anfang8[k]) continue;
+            const std::size_t i = index.eintraege[k];
+            if (i >= anzahl) break;
+            if (index.laengen[k] <= 8 || steht_an(linein, p, hilfstabellen.befehl1[i].data(), index.laengen[k]))
+                return static_cast<int>(i);
+        }
+        return hilfstabellen.anzahl_befehle;
+    }
     while (kurz < kurz_ende || lang < lang_ende) {
         const bool nimm_kurz = lang >= lang_ende || (kurz < kurz_ende && index.eintraege[kurz] < index.eintraege[lang]);
         const std::uint32_t k = nimm_kurz ? kurz++ : lang++;

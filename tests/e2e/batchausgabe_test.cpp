@@ -65,4 +65,35 @@ TEST(Batchausgabe, EveryReportOfALongRunArrivesOnceAndInOrder) {
     EXPECT_EQ(e.aus.find("' is unknown", anfang + erwartet.size()), std::string::npos);
 }
 
+// A report line holds the file name as it is and the word in the main
+// source's encoding: a percent sign in the name is no conversion.
+TEST(Batchausgabe, ReportLinesInEachEncodingOfTheSource) {
+    struct Fall {
+        const char* name;
+        const std::string* programm;
+        std::string datei;
+        std::string text;
+        std::string zeile;  // the report line of the word
+    };
+    const std::vector<Fall> faelle = {
+        {"UTF-8", &e2e::englisch, "probe.tex", "Haus\nHaus Gr\xC3\xBC\xC3\x9F" "e\n",
+         "probe.tex: Line 2: 'Gr\xC3\xBC\xC3\x9F" "e' is unknown\n"},
+        {"Latin-1", &e2e::englisch, "probe.tex", "Gr\xFC\xDF" "e und M\xFCll\n",
+         "probe.tex: Line 1: 'Gr\xFC\xDF" "e' is unknown\n"},
+        {"code page 850", &e2e::englisch, "probe.tex", "Gr\x81\xE1" "e\n", "probe.tex: Line 1: 'Gr\x81\xE1" "e' is unknown\n"},
+        {"ASCII, a name with percent signs", &e2e::englisch, "p%s%i%%.tex", "Haus wort\n",
+         "p%s%i%%.tex: Line 1: 'wort' is unknown\n"},
+        {"German build", &e2e::deutsch, "probe.tex", "Haus\n\nHaus wort\n", "probe.tex: Zeile 3: 'wort' ist unbekannt\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        e2e::Arbeitsplatz platz;
+        platz.schreibe_listen(e2e::minimal_listen(f.programm == &e2e::englisch, "Haus\n"));
+        platz.schreibe(f.datei, f.text);
+        const auto e = platz.starte(*f.programm, {f.datei, "/q"});
+        EXPECT_EQ(e.code, 0);
+        EXPECT_NE(e.aus.find(f.zeile), std::string::npos) << testing::PrintToString(e.aus);
+    }
+}
+
 }  // namespace

@@ -365,26 +365,38 @@ TEST_F(Markup, OneByteStartStringKeepsItsPlaceInTheTable) {
 // of, a zero byte among them: start strings shorter and longer than eight
 // bytes that begin one another, an equal pair (the first wins), a one-byte
 // one and an empty one (never matches).
+// The same without the one-byte entry, and with a count of entries that
+// leaves the last ones of the table out.
 TEST_F(Markup, CommandTableLookupAgreesWithAWalkOfTheTable) {
-    befehle({{"\\b{b{b{b{b", "1"}, {"\\b{b{b{bb{", "2"}, {"\\b{b{b{b", "3"}, {"\\b{b{b{", "4"}, {"\\bb", "5"},
-             {"\\b{b{b{b", "6"}, {"", "7"}, {"\\b{b{b{b{", "8"}, {"\\{", "9"}, {"\\", "10"}, {"b{b{b{b{", "11"}});
+    const std::vector<std::pair<std::string, std::string>> tabelle = {
+        {"\\b{b{b{b{b", "1"}, {"\\b{b{b{bb{", "2"}, {"\\b{b{b{b", "3"}, {"\\b{b{b{", "4"}, {"\\bb", "5"},
+        {"\\b{b{b{b", "6"}, {"", "7"}, {"\\b{b{b{b{", "8"}, {"\\{", "9"}, {"\\", "10"}, {"b{b{b{b{", "11"}};
+    auto ohne_einbyte = tabelle;
+    ohne_einbyte.erase(ohne_einbyte.begin() + 9);
     const std::string bytes("b{\0", 3);
     std::vector<std::string> texte = {"\\", "b"};
     for (std::size_t von = 0; von < texte.size(); ++von)
         if (texte[von].size() < 10)
             for (const char b : bytes) texte.push_back(texte[von] + b);
-    for (const std::string& text : texte) {
-        int erwartet = ww::hilfstabellen.anzahl_befehle;
-        for (int i = 0; i < ww::hilfstabellen.anzahl_befehle; ++i) {
-            const std::string start = ww::hilfstabellen.befehl1[static_cast<std::size_t>(i)].data();
-            if (!start.empty() && text.starts_with(start)) {
-                erwartet = i;
-                break;
+    for (const auto& eintraege : {tabelle, ohne_einbyte}) {
+        for (const int anzahl : {static_cast<int>(eintraege.size()), 3}) {
+            befehle(eintraege);
+            ww::hilfstabellen.anzahl_befehle = anzahl;
+            for (const std::string& text : texte) {
+                int erwartet = anzahl;
+                for (int i = 0; i < anzahl; ++i) {
+                    const std::string start = ww::hilfstabellen.befehl1[static_cast<std::size_t>(i)].data();
+                    if (!start.empty() && text.starts_with(start)) {
+                        erwartet = i;
+                        break;
+                    }
+                }
+                ww::zeilen.linein = "x" + text;
+                ww::zeilen.point = 1;
+                ASSERT_EQ(ww::ueberlesen(), erwartet)
+                    << testing::PrintToString(text) << ", " << eintraege.size() << " entries, " << anzahl << " counted";
             }
         }
-        ww::zeilen.linein = "x" + text;
-        ww::zeilen.point = 1;
-        ASSERT_EQ(ww::ueberlesen(), erwartet) << testing::PrintToString(text);
     }
 }
 
