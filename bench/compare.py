@@ -110,12 +110,19 @@ class Messer:
 
     def reihum(self, aufgaben, runs):
         """Runs each task (command, input, preparation) once a round, so that a
-        change in the machine's load falls on all of them alike. For each:
+        change in the machine's load falls on all of them alike, in turns
+        forwards and backwards. For each:
         median wall seconds, median processor seconds, peak KiB over every
         run, exit code and standard output of the last run."""
         messungen = [([], [], 0, 0) for _ in aufgaben]
-        for _ in range(runs):
-            for k, (befehl, eingabe, vorbereiten) in enumerate(aufgaben):
+        for runde in range(runs):
+            # Every other round the other way round: a task run right after
+            # another one finds the caches and the processor's clock as that
+            # one left them, which favours some places in the order.
+            folge = list(enumerate(aufgaben))
+            if runde % 2:
+                folge.reverse()
+            for k, (befehl, eingabe, vorbereiten) in folge:
                 if vorbereiten:
                     vorbereiten()
                 dauer, kib, code, prozessor = self.einmal(befehl, eingabe, self.ausgabe(k))

@@ -248,6 +248,9 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     // Whatever the samples hold, a search reads only entries inside the
     // list through them; they were written for a list whose entries rise.
     liste.abbild_stichproben = {reinterpret_cast<const std::uint64_t*>(roh + l.stichproben), k.stichproben};
+    liste.probenstellen.resize(k.stichproben);
+    for (std::size_t j = 0; j < k.stichproben; ++j)
+        liste.probenstellen[j] = offsets[j * static_cast<std::size_t>(stichprobenabstand)];
     liste.abbild = std::move(abbild);
     return true;
 }

@@ -186,6 +186,10 @@ struct Wortliste {
     const std::int32_t* abbild_offsets = nullptr;  // its offset table
     std::span<const unsigned char> abbild_anhang;  // its bytes after the text buffer, unchecked
     std::span<const std::uint64_t> abbild_stichproben;  // its samples (see stichproben), or none
+    // Where the text of each sample's entry begins, side by side: a search
+    // that has found its sample asks the memory for the entries after it
+    // and for their offsets at once, instead of for the one and then the other.
+    std::vector<std::int32_t> probenstellen;
 
     const char* text() const { return abbild ? abbild_text : listmem.data(); }
     // The samples of a sorted list mapped from its compiled form: the

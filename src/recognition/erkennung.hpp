@@ -96,6 +96,10 @@ int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte);
 // The same search without the list's search memory, for words looked up
 // once (the neighbours of a word tried by the typo test).
 int listensuche_einmal(const Wortliste& liste, const char* wort);
+// The first entry of lo..hi that does not sort below the word, hi + 1 when
+// every one does, found through the list's samples; for a list whose
+// entries rise and that has samples.
+std::int32_t untere_grenze(const Wortliste& liste, const char* wort, std::int32_t lo, std::int32_t hi);
 int endungen(const char* rest, unsigned char klasse);
 int kontrolle_ignoriert();
 int kontrolle_aufgenommen();

@@ -138,6 +138,8 @@ int binaer_suchen(const Wortliste& liste, const char* wort, std::int32_t& mitte)
     return r;
 }
 
+}  // namespace
+
 // The first entry of lo..hi that does not sort below the word, hi + 1 when
 // every one does; for a list whose entries rise. The samples inside the
 // range are searched first; then the at most stichprobenabstand - 1
@@ -151,10 +153,13 @@ std::int32_t untere_grenze(const Wortliste& liste, const char* wort, std::int32_
     const std::int32_t erste = a;
     std::int32_t b = hi / abstand + 1;
     const std::int32_t ende = b;
+    const char* text = liste.text();
+    const std::int32_t* stellen = liste.probenstellen.size() == proben.size() ? liste.probenstellen.data() : nullptr;
+    auto probentext = [&](std::int32_t m) { return stellen ? text + stellen[m] : liste.eintrag(m * abstand); };
     while (a < b) {
         const std::int32_t m = a + (b - a) / 2;
         const std::uint64_t probe = proben[static_cast<std::size_t>(m)];
-        const bool darunter = probe != schluessel ? probe < schluessel : sort_function(liste.eintrag(m * abstand), wort) < 0;
+        const bool darunter = probe != schluessel ? probe < schluessel : sort_function(probentext(m), wort) < 0;
         if (darunter) a = m + 1;
         else b = m;
     }
@@ -162,8 +167,17 @@ std::int32_t untere_grenze(const Wortliste& liste, const char* wort, std::int32_
     std::int32_t bis = a < ende ? a * abstand : hi + 1;
     // The entries between lie one after another in the text buffer: their
     // cache lines are asked for at once, so that the probes below wait for
-    // memory about once instead of once a probe.
-    if (von < bis) {
+    // memory about once instead of once a probe. After a sample their text
+    // runs from that sample's to the next one's (or to the end of the
+    // buffer), and their offsets are asked for at the same time.
+    if (von < bis && stellen && a > erste) {
+        const char* anfang = text + stellen[a - 1];
+        const char* schluss = static_cast<std::size_t>(a) < proben.size() ? text + stellen[a] : text + liste.textgroesse() - 1;
+        for (const char* z = anfang; z <= schluss; z += 64) __builtin_prefetch(z);
+        const std::int32_t* offsets = liste.offsets();
+        __builtin_prefetch(offsets + von);
+        __builtin_prefetch(offsets + bis - 1);
+    } else if (von < bis) {
         const char* anfang = liste.eintrag(von);
         const char* schluss = liste.eintrag(bis - 1);
         for (const char* z = anfang; z <= schluss; z += 64) __builtin_prefetch(z);
@@ -175,6 +189,8 @@ std::int32_t untere_grenze(const Wortliste& liste, const char* wort, std::int32_
     }
     return von;
 }
+
+namespace {
 
 // The search of a list of plain entries: through the samples where the
 // list has them, with the binary search's result and final midpoint.

@@ -124,8 +124,14 @@ Buchstaben einfuegbare() {
 }
 
 // Whether entries von to bis of a plain list hold the form k; they all
-// begin with its first d bytes.
+// begin with its first d bytes. A longer row of a list with samples is
+// searched through them: their keys lie close together, where the probes
+// of a search among the entries would each wait for the memory twice.
 bool in_folge(const Wortliste& l, std::int32_t von, std::int32_t bis, const char* k, std::size_t d) {
+    if (bis - von > 2 * stichprobenabstand && !l.stichproben().empty()) {
+        const std::int32_t g = untere_grenze(l, k, von, bis - 1);
+        return g < bis && sort_function(l.eintrag(g) + d, k + d) == 0;
+    }
     const char* text = l.text();
     const std::int32_t* offsets = l.offsets();
     while (von < bis) {
