@@ -706,37 +706,45 @@ bool schlicht(std::string_view text) {
     auto schlichtes_wort = [&](std::uint64_t x) {
         return ((x & hohe) | null_byte(x ^ (einsen * platzhalter)) | null_byte(x ^ (einsen * wegfall))) == 0;
     };
-    // A first look at eight bytes: a byte from 0x80 up, or one that is
-    // 0x1F with the bits 0x05 set (the placeholder, the drop byte, 0x1B,
-    // 0x1E). Text nearly never holds the latter two; a word with one of
-    // them gets the exact look.
-    auto verdaechtig = [&](std::uint64_t x) {
+    // A first look at eight bytes: the high bit of a byte from 0x80 up, or
+    // of one that is 0x1F with the bits 0x05 set (the placeholder, the drop
+    // byte, 0x1B, 0x1E). Text nearly never holds the latter two: only a
+    // text where the look finds something gets the exact one.
+    auto verdacht = [](std::uint64_t x) {
         const std::uint64_t y = (x | (einsen * 0x05)) ^ (einsen * 0x1F);
-        return ((x | ((y - einsen) & ~y)) & hohe) != 0;
+        return (x | ((y - einsen) & ~y)) & hohe;
     };
-    auto wort_schlicht = [&](std::uint64_t x) { return !verdaechtig(x) || schlichtes_wort(x); };
     const std::size_t n = text.size();
     const char* const d = text.data();
-    // A text shorter than a word is padded with zero bytes, which are plain;
-    // the last bytes of a longer one are read as one word that overlaps the
-    // words before.
     std::uint64_t x = 0;
     if (n < 8) {
-        std::memcpy(&x, d, n);
-        return wort_schlicht(x);
+        // Two loads of four bytes (or the bytes one by one) that together
+        // hold the text; zero bytes, which are plain, fill the rest.
+        if (n >= 4) {
+            std::uint32_t a, b;
+            std::memcpy(&a, d, 4);
+            std::memcpy(&b, d + n - 4, 4);
+            x = a | (std::uint64_t{b} << 32);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) x |= std::uint64_t{static_cast<unsigned char>(d[i])} << (8 * i);
+        }
+        return verdacht(x) == 0 || schlichtes_wort(x);
     }
-    std::size_t i = 0;
-    for (std::uint64_t y; i + 16 <= n; i += 16) {
+    // The last bytes are read as one word that overlaps the words before.
+    std::uint64_t gefunden = 0;
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
         std::memcpy(&x, d + i, 8);
-        std::memcpy(&y, d + i + 8, 8);
-        if ((verdaechtig(x) || verdaechtig(y)) && !(schlichtes_wort(x) && schlichtes_wort(y))) return false;
-    }
-    if (i + 8 <= n) {
-        std::memcpy(&x, d + i, 8);
-        if (!wort_schlicht(x)) return false;
+        gefunden |= verdacht(x);
     }
     std::memcpy(&x, d + n - 8, 8);
-    return wort_schlicht(x);
+    gefunden |= verdacht(x);
+    if (gefunden == 0) return true;
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+        std::memcpy(&x, d + i, 8);
+        if (!schlichtes_wort(x)) return false;
+    }
+    std::memcpy(&x, d + n - 8, 8);
+    return schlichtes_wort(x);
 }
 
 std::size_t utf8_zeile_lesen(std::FILE* ein, std::string& neu, std::size_t max) {

@@ -300,14 +300,20 @@ struct Hilfstabellen {
     std::vector<std::array<char, befehlsbreite>> befehl1;
     std::vector<std::array<char, befehlsbreite>> befehl2;
     int anzahl_befehle = 0;
-    // Keywords by their first byte and the length of the run of letters
+    // Keywords by their first letter and the length of the run of letters
     // they begin with: a keyword can only match at a run of letters of
     // that length (it must not be followed by a letter), so the scan after
     // a control word compares the few keywords of one slot. A run of 31
-    // letters or more shares the last slot of its byte.
+    // letters or more shares the last slot of its letter; keywords that
+    // begin with another byte, which the scan never meets, share one slot.
     static constexpr std::size_t laufstufen = 32;
+    static constexpr std::size_t schluessel_anzahl = 52 * laufstufen + 1;
     static std::size_t schluessel_von(unsigned char erstes, std::size_t lauf) {
-        return erstes * laufstufen + std::min(lauf, laufstufen - 1);
+        std::size_t buchstabe;
+        if (erstes >= 'a' && erstes <= 'z') buchstabe = 26 + static_cast<std::size_t>(erstes - 'a');
+        else if (erstes >= 'A' && erstes <= 'Z') buchstabe = static_cast<std::size_t>(erstes - 'A');
+        else return schluessel_anzahl - 1;
+        return buchstabe * laufstufen + std::min(lauf, laufstufen - 1);
     }
     Anfangsindex schluesselindex;
     Anfangsindex befehlsindex;     // start strings of befehl1 by their second byte

@@ -62,7 +62,7 @@ void schluessel_indizieren() {
                                  Hilfstabellen::schluessel_von(static_cast<unsigned char>(t.keybereich[k]), lauf - k)});
             k = ende;
         }
-        aufbauen(t.schluesselindex, eintraege, 256 * Hilfstabellen::laufstufen);
+        aufbauen(t.schluesselindex, eintraege, Hilfstabellen::schluessel_anzahl);
     } catch (const std::bad_alloc&) {
         speicher_voll();
     }

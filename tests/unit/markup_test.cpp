@@ -159,21 +159,22 @@ TEST_F(Markup, KeywordScan) {
 }
 
 // The scan against a walk of the keyword area in its order, for texts of
-// letters, a brace and a digit after a control word: keywords that hold a
-// brace or digit after their letters and begin one another, runs of letters
-// longer than the index tells apart, a keyword that begins with a brace.
+// letters of both cases, a brace and a digit after a control word:
+// keywords that hold a brace or digit after their letters and begin one
+// another, runs of letters longer than the index tells apart, a keyword
+// that begins with a brace.
 TEST_F(Markup, KeywordScanAgreesWithAWalkOfTheArea) {
     const std::string lang(31, 'a');
     const std::vector<std::string> woerter = {"ab{", "ab", "ab{b", "a", "a{b", "b1", "{ab", "ba",
-                                              lang, lang + "a", lang + "{", lang + "ab", "b", "ab1a"};
+                                              lang, lang + "a", lang + "{", lang + "ab", "b", "ab1a", "Ab", "A{"};
     std::string datei;
     for (const std::string& w : woerter) datei += w + "\n";
     schluesselwoerter(datei);
-    auto buchstabe = [](char c) { return c == 'a' || c == 'b'; };
+    auto buchstabe = [](char c) { return c == 'a' || c == 'b' || c == 'A'; };
     std::vector<std::string> texte = {""};
     for (std::size_t von = 0; von < texte.size(); ++von)
         if (texte[von].size() < 6)
-            for (const char b : {'a', 'b', '{', '1'}) texte.push_back(texte[von] + b);
+            for (const char b : {'a', 'b', 'A', '{', '1'}) texte.push_back(texte[von] + b);
     for (const std::string& r : {lang.substr(1), lang, lang + "a", lang + "aa"})
         for (const char* danach : {"", "{", "{a", "b", "1", "ab{"}) texte.push_back(r + danach);
     for (std::string text : texte) {
