@@ -218,7 +218,8 @@ int direkt_suchen(const Wortliste& liste, const char* wort, std::int32_t& mitte)
     return liste.einfach() ? einfach_suchen(liste, wort, mitte) : binaer_suchen<false>(liste, wort, mitte);
 }
 
-// The search memory starts small and doubles up to its largest size; once
+// The search memory starts small and grows fourfold up to its largest size
+// (each growth places every word again, which reads each one's record); once
 // that is three quarters full it is emptied and fills again with the words in use.
 constexpr std::size_t gedaechtnis_anfang = 1024;
 constexpr std::size_t gedaechtnis_groesste = std::size_t{1} << 16;
@@ -269,7 +270,7 @@ void vergessen(Suchgedaechtnis& g) {
     g.belegt = 0;
 }
 
-// Makes room for one more word: doubles the table, or empties it at its
+// Makes room for one more word: grows the table, or empties it at its
 // largest size. False when no memory is left; the search then goes on
 // without remembering.
 bool platz_schaffen(Suchgedaechtnis& g) {
@@ -283,7 +284,7 @@ bool platz_schaffen(Suchgedaechtnis& g) {
             vergessen(g);
             return true;
         }
-        std::vector<std::uint32_t> alt(2 * g.plaetze.size());
+        std::vector<std::uint32_t> alt(std::min(4 * g.plaetze.size(), gedaechtnis_groesste));
         alt.swap(g.plaetze);
         const std::size_t maske = g.plaetze.size() - 1;
         // A place keeps only eight bits of the hash: the word's bytes give the rest.
