@@ -96,19 +96,22 @@ std::size_t sonderzeichen_ab(const std::string& zeile, std::size_t pos) {
     }
     // Eight bytes at a time: a byte equal to one of the four gets its high
     // bit set. Borrows only run upwards from a byte that is equal, so the
-    // lowest bit set marks the first such byte.
+    // lowest bit set marks the first such byte. The four are two pairs that
+    // differ in one bit each ($ 0x24 and % 0x25, backslash 0x5C and bar
+    // 0x7C): with that bit set, one comparison finds either of a pair.
+    static_assert(('$' | 0x01) == '%' && ('\\' | 0x20) == '|');
     std::size_t i = pos;
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t einsen = 0x0101010101010101u;
         constexpr std::uint64_t hohe = 0x8080808080808080u;
-        auto gleich = [](std::uint64_t x, char c) {
-            const std::uint64_t y = x ^ (einsen * static_cast<unsigned char>(c));
+        auto gleich = [](std::uint64_t x, unsigned char bit, char c) {
+            const std::uint64_t y = (x | (einsen * bit)) ^ (einsen * static_cast<unsigned char>(c));
             return (y - einsen) & ~y & hohe;
         };
         for (; i + 8 <= zeile.size(); i += 8) {
             std::uint64_t x;
             std::memcpy(&x, z + i, 8);
-            const std::uint64_t treffer = gleich(x, '\\') | gleich(x, '$') | gleich(x, '%') | gleich(x, '|');
+            const std::uint64_t treffer = gleich(x, 0x01, '%') | gleich(x, 0x20, '|');
             if (treffer != 0) return i + static_cast<std::size_t>(std::countr_zero(treffer)) / 8;
         }
     }

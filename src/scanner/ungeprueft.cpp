@@ -5,6 +5,7 @@
 // joined without blanks (sec:intro, name.tex). Most false alarms on real
 // documents were of these kinds, and a typo in them shows in the typeset document anyway (an
 // unknown environment or key stops the run of TeX).
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,22 @@ namespace {
 
 bool ist_leer(char c) { return c == ' ' || c == '\t'; }
 
-// Bytes that end a value or a list item of an option list.
-bool ist_trenner(char c) {
-    return std::string_view(",;[]{}()=\r\n").find(c) != std::string_view::npos || c == '\0';
+// A table of 256 flags, one for each byte of a text.
+constexpr std::array<bool, 256> bytetabelle(std::string_view bytes) {
+    std::array<bool, 256> t{};
+    for (const char c : bytes) t[static_cast<unsigned char>(c)] = true;
+    return t;
 }
+
+bool in_tabelle(const std::array<bool, 256>& t, char c) { return t[static_cast<unsigned char>(c)]; }
+
+// Bytes that end a value or a list item of an option list. A table: the
+// look goes back over every byte of the words of running text.
+constexpr auto trenner = bytetabelle(std::string_view(",;[]{}()=\r\n\0", 12));
+bool ist_trenner(char c) { return in_tabelle(trenner, c); }
+
+// Bytes that cannot stand in an environment name.
+constexpr auto kein_name = bytetabelle(std::string_view("{}\\$%\r\n\0", 8));
 
 bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
 
@@ -58,9 +71,7 @@ bool umgebungsname() {
     std::size_t ende = p + 1;
     // A name holds no markup; without its closing brace on the line the
     // text stays running text, as before.
-    while (ende < linein.size() && std::string_view("{}\\$%\r\n").find(linein[ende]) == std::string_view::npos &&
-           linein[ende] != '\0')
-        ++ende;
+    while (ende < linein.size() && !in_tabelle(kein_name, linein[ende])) ++ende;
     if (ende >= linein.size() || linein[ende] != '}' || ende == p + 1) return false;
     ++ende;
     zeilen.fertig.append(linein, zeilen.point, ende - zeilen.point);

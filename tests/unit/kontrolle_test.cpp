@@ -172,6 +172,7 @@ TEST_F(Kontrolle, OptionsAndUnitsAreNotLookedUp) {
         {"12PT", "PT\n"},
         {"Ost\"=West", "Ost\nWest\n"},                     // German TeX hyphen, not an option
         {"xy\0=yz"s, "xy\n"},                             // a zero byte is no blank
+        {"a=b;plain a=b(more) x=y)end", "plain\nmore\nend\n"},  // semicolon and parentheses end a value
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
