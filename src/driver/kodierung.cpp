@@ -267,21 +267,19 @@ struct Befehlssammlung {
     std::size_t noch = 0;  // bytes still to keep of the last definition
 
     static bool definiert(std::string_view n) {
-        static constexpr std::string_view definierende[] = {
-            "newcommand", "renewcommand", "providecommand", "DeclareRobustCommand", "def", "gdef", "edef", "xdef", "let",
-            "NewDocumentCommand", "RenewDocumentCommand", "ProvideDocumentCommand", "DeclareDocumentCommand"};
-        // Most names have none of their lengths: one look at a bit answers.
-        static constexpr std::uint64_t laengen = [] {
-            std::uint64_t bits = 0;
-            for (const std::string_view d : definierende) bits |= std::uint64_t{1} << d.size();
-            return bits;
-        }();
-        if (n.size() >= 64 || ((laengen >> n.size()) & 1u) == 0) return false;
-        // end, item, emph have such lengths: their first byte rules out
-        // nearly every one before the bytes are compared.
-        for (const std::string_view d : definierende)
-            if (d.size() == n.size() && d[0] == n[0] && n == d) return true;
-        return false;
+        // By length: most names have none of these, and the others are
+        // compared with the one to four of theirs.
+        switch (n.size()) {
+            case 3: return n == "def" || n == "let";
+            case 4: return n == "gdef" || n == "edef" || n == "xdef";
+            case 10: return n == "newcommand";
+            case 12: return n == "renewcommand";
+            case 14: return n == "providecommand";
+            case 18: return n == "NewDocumentCommand";
+            case 20: return n == "DeclareRobustCommand" || n == "RenewDocumentCommand";
+            case 22: return n == "ProvideDocumentCommand" || n == "DeclareDocumentCommand";
+            default: return false;
+        }
     }
     // The whole name; rest is the piece after it.
     void fertig(std::string_view ganz, std::string_view rest) {
