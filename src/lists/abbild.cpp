@@ -191,17 +191,11 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     const std::size_t tabellenlaenge = textbeginn - tabellenbeginn;
     const unsigned char* text = roh + textbeginn;
     if (pruefsumme(tabellen, tabellenlaenge) != k.tabellen_pruefsumme) return false;
-    // The text is checked a piece at a time, each piece given back after,
-    // so that checking it never holds more than one piece in memory; the
-    // lookups read back the few pages they need.
-    constexpr std::size_t stueck = std::size_t{1} << 18;
-    Pruefsumme text_summe;
-    for (std::size_t von = 0; von < k.textgroesse; von += stueck) {
-        const std::size_t n = std::min(stueck, k.textgroesse - von);
-        text_summe.weiter(text + von, n);
-        abbild->freigeben(textbeginn + von, n);
-    }
-    if (text_summe.ergebnis() != k.text_pruefsumme) return false;
+    // The text and the tables stay mapped as the check read them: the
+    // lookups of a document come back to nearly every block of them, and
+    // each block given back would cost a page fault again (a document of
+    // some hundred kilobytes touched all but a few).
+    if (pruefsumme(text, k.textgroesse) != k.text_pruefsumme) return false;
 
     // The shape every lookup relies on: a closing zero byte, offsets that
     // rise inside the buffer, index cells that name entries.
@@ -228,7 +222,6 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     const auto letzter = static_cast<std::int32_t>(k.anzahl - 1);
     for (const std::int32_t zelle : position)
         if (zelle < 0 || zelle > letzter) return false;
-    abbild->freigeben(0, textbeginn);
     // A block of the file that the text shares with the proposal index
     // was mapped whole; the run reads the index only when it proposes.
     abbild->freigeben(textbeginn + k.textgroesse, k.anhang);
