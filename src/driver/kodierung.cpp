@@ -267,21 +267,19 @@ struct Befehlssammlung {
     std::size_t noch = 0;  // bytes still to keep of the last definition
 
     static bool definiert(std::string_view n) {
-        static constexpr std::string_view definierende[] = {
-            "newcommand", "renewcommand", "providecommand", "DeclareRobustCommand", "def", "gdef", "edef", "xdef", "let",
-            "NewDocumentCommand", "RenewDocumentCommand", "ProvideDocumentCommand", "DeclareDocumentCommand"};
-        // Most names have none of their lengths: one look at a bit answers.
-        static constexpr std::uint64_t laengen = [] {
-            std::uint64_t bits = 0;
-            for (const std::string_view d : definierende) bits |= std::uint64_t{1} << d.size();
-            return bits;
-        }();
-        if (n.size() >= 64 || ((laengen >> n.size()) & 1u) == 0) return false;
-        // end, item, emph have such lengths: their first byte rules out
-        // nearly every one before the bytes are compared.
-        for (const std::string_view d : definierende)
-            if (d.size() == n.size() && d[0] == n[0] && n == d) return true;
-        return false;
+        // By length: most names have none of these, and the others are
+        // compared with the one to four of theirs.
+        switch (n.size()) {
+            case 3: return n == "def" || n == "let";
+            case 4: return n == "gdef" || n == "edef" || n == "xdef";
+            case 10: return n == "newcommand";
+            case 12: return n == "renewcommand";
+            case 14: return n == "providecommand";
+            case 18: return n == "NewDocumentCommand";
+            case 20: return n == "DeclareRobustCommand" || n == "RenewDocumentCommand";
+            case 22: return n == "ProvideDocumentCommand" || n == "DeclareDocumentCommand";
+            default: return false;
+        }
     }
     // The whole name; rest is the piece after it.
     void fertig(std::string_view ganz, std::string_view rest) {
@@ -1018,67 +1016,90 @@ std::string bericht(std::string_view text) {
 
 namespace {
 
-// A report line as printf makes it of a format whose conversions are %s,
-// %i and %s in this order (and %%, a percent sign): the same bytes, at a
-// fraction of the cost, for a line the run writes at every unknown word.
-// False, with ziel undefined, for a format with any other conversion.
-bool zeile_formatieren(std::string& ziel, std::string_view format, const char* name, int zeile, const char* wort) {
-    ziel.clear();
+// A format of report lines taken apart once: the texts before, between and
+// after its conversions %s, %i and %s, in this order (%% in them is a
+// percent sign). A line made of these and its values holds the bytes that
+// printf makes, at a fraction of the cost, for a line the run writes at
+// every unknown word. einfach is false for a format with any other
+// conversion.
+struct Vorlage {
+    std::string teile[4];
+    bool einfach = false;
+};
+
+Vorlage zerlegen(std::string_view format) {
+    Vorlage v;
     int naechste = 0;  // the conversion expected next: 0 %s, 1 %i, 2 %s
     for (std::size_t i = 0; i < format.size(); ++i) {
         const std::size_t prozent = format.find('%', i);
-        ziel.append(format.substr(i, prozent - i));
+        v.teile[naechste].append(format.substr(i, prozent - i));
         if (prozent == std::string_view::npos) break;
         i = prozent + 1;
         const char art = i < format.size() ? format[i] : '\0';
-        if (art == '%') {
-            ziel += '%';
-        } else if (art == 's' && naechste != 1 && naechste < 3) {
-            ziel.append(naechste == 0 ? name : wort);
-            ++naechste;
-        } else if (art == 'i' && naechste == 1) {
-            char ziffern[16];
-            const auto [ende, fehler] = std::to_chars(ziffern, ziffern + sizeof ziffern, zeile);
-            ziel.append(ziffern, ende);
-            ++naechste;
-        } else {
-            return false;
-        }
+        if (art == '%') v.teile[naechste] += '%';
+        else if (naechste < 3 && art == (naechste == 1 ? 'i' : 's')) ++naechste;
+        else return v;
     }
-    return naechste == 3;
+    v.einfach = naechste == 3;
+    return v;
+}
+
+void zeile_fuellen(std::string& ziel, const Vorlage& v, const char* name, int zeile, const char* wort) {
+    char ziffern[16];
+    const auto [ende, fehler] = std::to_chars(ziffern, ziffern + sizeof ziffern, zeile);
+    ziel.assign(v.teile[0]);
+    ziel.append(name);
+    ziel.append(v.teile[1]);
+    ziel.append(ziffern, ende);
+    ziel.append(v.teile[2]);
+    ziel.append(wort);
+    ziel.append(v.teile[3]);
 }
 
 }  // namespace
 
 void batchzeile(const char* format, const std::string& name, int zeile, const char* wort) {
     const Dateikodierung art = kodierung.haupt;
-    // The format in the report's encoding, made once for each format and
-    // encoding; and the line, in a buffer kept from line to line.
+    const bool umwandeln = art == Dateikodierung::utf8 || (einbyte(art) && !stdout_ist_terminal());
+    // The format in the report's encoding, taken apart once for each
+    // format and encoding; and the line, in a buffer kept from line to line.
     static const char* letztes_format = nullptr;
     static Dateikodierung letzte_art = Dateikodierung::cp850;
+    static bool letztes_umwandeln = false;
     static std::string umgewandelt;
+    static Vorlage vorlage;
     static std::string text;
-    const bool umwandeln = art == Dateikodierung::utf8 || (einbyte(art) && !stdout_ist_terminal());
-    if (umwandeln && (format != letztes_format || art != letzte_art)) {
-        umgewandelt = bericht(format);
+    if (format != letztes_format || art != letzte_art || umwandeln != letztes_umwandeln) {
+        umgewandelt = umwandeln ? bericht(format) : std::string(format);
+        // printf ends a text at its first zero byte.
+        vorlage = zerlegen(std::string_view(umgewandelt.c_str()));
         letztes_format = format;
         letzte_art = art;
+        letztes_umwandeln = umwandeln;
     }
-    if (umwandeln) {
-        // printf ends a text at its first zero byte.
-        const std::string wort_bericht = bericht(wort);
-        if (!zeile_formatieren(text, std::string_view(umgewandelt.c_str()), name.c_str(), zeile, wort_bericht.c_str())) {
-            if (art == Dateikodierung::utf8) stdout_utf8_printf(umgewandelt.c_str(), name.c_str(), zeile, wort_bericht.c_str());
-            else stdout_bytes_printf(umgewandelt.c_str(), name.c_str(), zeile, wort_bericht.c_str());
+    if (!umwandeln) {
+        if (!vorlage.einfach) {
+            stdout_printf(format, name.c_str(), zeile, wort);
             return;
         }
-        if (art == Dateikodierung::utf8) stdout_utf8_schreiben(text);
-        else stdout_bytes_schreiben(text);
-    } else if (zeile_formatieren(text, format, name.c_str(), zeile, wort)) {
+        zeile_fuellen(text, vorlage, name.c_str(), zeile, wort);
         stdout_schreiben(text);
-    } else {
-        stdout_printf(format, name.c_str(), zeile, wort);
+        return;
     }
+    // A word of UTF-8 that is plain ASCII reads the same in the report.
+    std::string wort_bericht;
+    if (art != Dateikodierung::utf8 || !schlicht(wort)) {
+        wort_bericht = bericht(wort);
+        wort = wort_bericht.c_str();
+    }
+    if (!vorlage.einfach) {
+        if (art == Dateikodierung::utf8) stdout_utf8_printf(umgewandelt.c_str(), name.c_str(), zeile, wort);
+        else stdout_bytes_printf(umgewandelt.c_str(), name.c_str(), zeile, wort);
+        return;
+    }
+    zeile_fuellen(text, vorlage, name.c_str(), zeile, wort);
+    if (art == Dateikodierung::utf8) stdout_utf8_schreiben(text);
+    else stdout_bytes_schreiben(text);
 }
 
 void protokoll_schreiben(std::string_view text) {

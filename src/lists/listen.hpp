@@ -100,6 +100,36 @@ private:
         std::uint32_t streuung = 0;
     };
     static constexpr std::uint32_t nichts = 0xFFFFFFFFu;
+    // Two names compared in words of eight or four bytes, as the hash reads
+    // them: the library's comparison calls memcmp for the few bytes of a name.
+    static bool gleich(std::string_view a, std::string_view b) {
+        const std::size_t n = a.size();
+        if (b.size() != n) return false;
+        const char* x = a.data();
+        const char* y = b.data();
+        if (n >= 8) {
+            std::uint64_t u, v;
+            for (std::size_t i = 0; i + 8 <= n; i += 8) {
+                std::memcpy(&u, x + i, 8);
+                std::memcpy(&v, y + i, 8);
+                if (u != v) return false;
+            }
+            std::memcpy(&u, x + n - 8, 8);
+            std::memcpy(&v, y + n - 8, 8);
+            return u == v;
+        }
+        if (n >= 4) {
+            std::uint32_t u1, v1, u2, v2;
+            std::memcpy(&u1, x, 4);
+            std::memcpy(&v1, y, 4);
+            std::memcpy(&u2, x + n - 4, 4);
+            std::memcpy(&v2, y + n - 4, 4);
+            return u1 == v1 && u2 == v2;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            if (x[i] != y[i]) return false;
+        return true;
+    }
     std::vector<std::string> namen_;
     std::vector<Platz> plaetze_;
 
@@ -110,7 +140,7 @@ private:
         for (std::size_t i = static_cast<std::size_t>(h) & maske;; i = (i + 1) & maske) {
             const Platz& p = plaetze_[i];
             if (p.nummer == 0) return nichts;
-            if (p.streuung == kurz && namen_[p.nummer - 1] == name) return p.nummer - 1;
+            if (p.streuung == kurz && gleich(namen_[p.nummer - 1], name)) return p.nummer - 1;
         }
     }
     void setzen(std::uint32_t nummer, std::uint64_t h) {

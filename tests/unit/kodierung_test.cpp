@@ -218,6 +218,27 @@ TEST_F(Kodierung, TheDefinitionsOfAFile) {
         EXPECT_EQ(gefunden, f.erwartet);
         std::fclose(datei);
     }
+    // Every command that defines another, each beside names of its length
+    // that do not: the text after each of the former is kept.
+    const std::vector<std::string> definierende = {
+        "newcommand", "renewcommand", "providecommand", "DeclareRobustCommand", "def", "gdef", "edef", "xdef", "let",
+        "NewDocumentCommand", "RenewDocumentCommand", "ProvideDocumentCommand", "DeclareDocumentCommand"};
+    std::string inhalt;
+    std::vector<std::size_t> enden;
+    for (const std::string& d : definierende) {
+        std::string anders = d;
+        anders[anders.size() / 2] = anders[anders.size() / 2] == 'x' ? 'y' : 'x';
+        inhalt += "\\" + anders + "{a} \\" + d;
+        enden.push_back(inhalt.size());
+        inhalt += "{b} ";
+    }
+    std::vector<std::pair<std::string, std::string>> erwartet;
+    for (std::size_t k = 0; k < definierende.size(); ++k) erwartet.emplace_back(definierende[k], inhalt.substr(enden[k]));
+    std::FILE* datei = mit_inhalt(inhalt);
+    std::vector<std::pair<std::string, std::string>> gefunden;
+    for (const auto& d : ww::datei_untersuchen(datei).definitionen) gefunden.emplace_back(d.art, d.text);
+    EXPECT_EQ(gefunden, erwartet);
+    std::fclose(datei);
 }
 
 TEST_F(Kodierung, Declarations) {
