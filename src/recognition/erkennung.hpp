@@ -89,8 +89,10 @@ extern Wortgedaechtnis wortgedaechtnis;
 // analysis, which may load a list; the dialogue).
 void wortgedaechtnis_abgleichen(int norekur);
 // The verdict kept for the word of n bytes; offen when none is kept.
+// The word's buffer must hold at least Wortgedaechtnis::laengstes bytes
+// (the scanner's word buffer does), however short the word.
 Wortbefund gemerkter_befund(const char* wort, std::size_t n);
-// Keeps the verdict of a word found known.
+// Keeps the verdict of a word found known; its buffer as above.
 void befund_merken(const char* wort, std::size_t n, Wortbefund befund);
 
 // Searches one list for a word within its first-letter range. 0 when an

@@ -1,6 +1,7 @@
 // The memory of verdicts on whole words: a table of a fixed number of
 // places, each holding one word found known and what it was found to be.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "driver/lauf.hpp"
@@ -38,13 +39,29 @@ struct Schluessel {
     std::uint64_t hinten = 0;  // its highest byte is the verdict's and stays 0
 };
 
+// The word's buffer holds at least laengstes bytes: they are read at once
+// and what lies after the word is masked off (on a processor that keeps
+// the lowest byte of a number first; elsewhere byte by byte).
 Schluessel schluessel(const char* wort, std::size_t n) {
     unsigned char b[16] = {};
     b[0] = static_cast<unsigned char>(n);
-    std::memcpy(b + 1, wort, n);
     Schluessel k;
-    std::memcpy(&k.vorn, b, 8);
-    std::memcpy(&k.hinten, b + 8, 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(b + 1, wort, Wortgedaechtnis::laengstes);
+        std::memcpy(&k.vorn, b, 8);
+        std::memcpy(&k.hinten, b + 8, 8);
+        const std::size_t bytes = n + 1;  // the length and the word
+        if (bytes < 8) {
+            k.vorn &= (std::uint64_t{1} << (8 * bytes)) - 1;
+            k.hinten = 0;
+        } else {
+            k.hinten &= (std::uint64_t{1} << (8 * (bytes - 8))) - 1;
+        }
+    } else {
+        for (std::size_t i = 0; i < n; ++i) b[1 + i] = static_cast<unsigned char>(wort[i]);
+        std::memcpy(&k.vorn, b, 8);
+        std::memcpy(&k.hinten, b + 8, 8);
+    }
     return k;
 }
 
@@ -56,10 +73,14 @@ Schluessel schluessel_von(const Wortgedaechtnis::Fach& f) {
     return k;
 }
 
+// The place is chosen by the top bits of a product, which every bit of
+// both numbers reaches (the rotation moves the last bytes of a long word
+// down first).
 Wortgedaechtnis::Fach& fach_fuer(const Schluessel& k) {
-    std::uint64_t h = k.vorn * 0x9E3779B97F4A7C15ull ^ k.hinten * 0xC2B2AE3D27D4EB4Full;
-    h ^= h >> 29;
-    return wortgedaechtnis.fach[h % Wortgedaechtnis::faecher];
+    static_assert(std::has_single_bit(Wortgedaechtnis::faecher));
+    constexpr int bits = std::countr_zero(Wortgedaechtnis::faecher);
+    const std::uint64_t h = (k.vorn ^ std::rotl(k.hinten, 29)) * 0x9E3779B97F4A7C15ull;
+    return wortgedaechtnis.fach[h >> (64 - bits)];
 }
 
 }  // namespace

@@ -229,4 +229,34 @@ TEST_F(Kontrolle, ProposalSettingSurvivesAnUnknownAccent) {
     }
 }
 
+// The memory of verdicts tells words apart by their length and every byte,
+// whatever the buffer holds after a word: words that share their first
+// bytes, or differ only in their last one, each keep their own verdict,
+// and a word never kept has none.
+TEST(Wortgedaechtnis, EveryWordKeepsItsOwnVerdict) {
+    ww::alles_zuruecksetzen();
+    ww::wortgedaechtnis_abgleichen(0);
+    const std::string woerter[] = {"a", "ab", "abcdefg", "abcdefgh", "abcdefghi", "abcdefghijklmn", "abcdefghijklmm",
+                                   "bbcdefghijklmn", "Haus", "haus"};
+    auto puffer = [](const std::string& w, char rest) {
+        std::string b(ww::wortbreite, rest);  // stale bytes after the word
+        b.replace(0, w.size() + 1, w + '\0');
+        return b;
+    };
+    for (std::size_t i = 0; i < std::size(woerter); ++i)
+        ww::befund_merken(puffer(woerter[i], 'x').data(), woerter[i].size(),
+                          i % 2 ? ww::Wortbefund::zusammengesetzt : ww::Wortbefund::bekannt);
+    for (std::size_t i = 0; i < std::size(woerter); ++i) {
+        SCOPED_TRACE(woerter[i]);
+        EXPECT_EQ(ww::gemerkter_befund(puffer(woerter[i], 'y').data(), woerter[i].size()),
+                  i % 2 ? ww::Wortbefund::zusammengesetzt : ww::Wortbefund::bekannt);
+    }
+    for (const std::string w : {"abc", "abcdefghij", "abcdefghijklm", "Abcdefgh", "hau"})
+        EXPECT_EQ(ww::gemerkter_befund(puffer(w, 'a').data(), w.size()), ww::Wortbefund::offen) << w;
+    // Longer words are not kept.
+    const std::string lang = "abcdefghijklmno";
+    ww::befund_merken(puffer(lang, 'x').data(), lang.size(), ww::Wortbefund::bekannt);
+    EXPECT_EQ(ww::gemerkter_befund(puffer(lang, 'x').data(), lang.size()), ww::Wortbefund::offen);
+}
+
 }  // namespace
