@@ -67,11 +67,14 @@ using Erkennungsstand = std::array<std::uint32_t, 20>;
 // stays as it is.
 struct Wortgedaechtnis {
     static constexpr std::size_t laengstes = 14;  // longer words are not kept
+    // A place: the word's length and its bytes, zeros after them (all zero:
+    // empty), then the verdict; its first fifteen bytes are compared at
+    // once with those of the word sought.
     struct Fach {
-        std::uint8_t laenge = 0;  // 0: empty
+        std::uint8_t schluessel[laengstes + 1] = {};
         Wortbefund befund = Wortbefund::offen;
-        char wort[laengstes] = {};
     };
+    static_assert(sizeof(Fach) == 16);
     static constexpr std::size_t faecher = 4096;
     Fach fach[faecher] = {};
     Erkennungsstand stand{};

@@ -31,10 +31,35 @@ Erkennungsstand jetziger_stand(int norekur) {
             britisch | zahl(dateien.namespecial.empty()) << 2 | zahl(dateien.namespecial2.empty()) << 3};
 }
 
-Wortgedaechtnis::Fach& fach_fuer(const char* wort, std::size_t n) {
-    std::uint32_t h = 2166136261u;  // FNV-1a
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(wort[i])) * 16777619u;
-    return wortgedaechtnis.fach[(h ^ (h >> 15)) % Wortgedaechtnis::faecher];
+// The first fifteen bytes of a place for the word of n bytes (at most
+// laengstes), as two numbers, and the place its hash chooses.
+struct Schluessel {
+    std::uint64_t vorn = 0;
+    std::uint64_t hinten = 0;  // its highest byte is the verdict's and stays 0
+};
+
+Schluessel schluessel(const char* wort, std::size_t n) {
+    unsigned char b[16] = {};
+    b[0] = static_cast<unsigned char>(n);
+    std::memcpy(b + 1, wort, n);
+    Schluessel k;
+    std::memcpy(&k.vorn, b, 8);
+    std::memcpy(&k.hinten, b + 8, 8);
+    return k;
+}
+
+Schluessel schluessel_von(const Wortgedaechtnis::Fach& f) {
+    Schluessel k;
+    std::memcpy(&k.vorn, f.schluessel, 8);
+    std::memcpy(&k.hinten, f.schluessel + 8, 8);
+    k.hinten &= ~(std::uint64_t{0xFF} << 56);  // the verdict
+    return k;
+}
+
+Wortgedaechtnis::Fach& fach_fuer(const Schluessel& k) {
+    std::uint64_t h = k.vorn * 0x9E3779B97F4A7C15ull ^ k.hinten * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 29;
+    return wortgedaechtnis.fach[h % Wortgedaechtnis::faecher];
 }
 
 }  // namespace
@@ -49,19 +74,20 @@ void wortgedaechtnis_abgleichen(int norekur) {
 
 Wortbefund gemerkter_befund(const char* wort, std::size_t n) {
     if (n == 0 || n > Wortgedaechtnis::laengstes) return Wortbefund::offen;
-    const Wortgedaechtnis::Fach& f = fach_fuer(wort, n);
-    if (f.laenge != n) return Wortbefund::offen;
-    for (std::size_t i = 0; i < n; ++i)
-        if (f.wort[i] != wort[i]) return Wortbefund::offen;
-    return f.befund;
+    const Schluessel k = schluessel(wort, n);
+    const Wortgedaechtnis::Fach& f = fach_fuer(k);
+    const Schluessel da = schluessel_von(f);
+    return da.vorn == k.vorn && da.hinten == k.hinten ? f.befund : Wortbefund::offen;
 }
 
 void befund_merken(const char* wort, std::size_t n, Wortbefund befund) {
     if (n == 0 || n > Wortgedaechtnis::laengstes) return;
-    Wortgedaechtnis::Fach& f = fach_fuer(wort, n);
-    f.laenge = static_cast<std::uint8_t>(n);
+    const Schluessel k = schluessel(wort, n);
+    Wortgedaechtnis::Fach& f = fach_fuer(k);
+    f.schluessel[0] = static_cast<std::uint8_t>(n);
+    std::memcpy(f.schluessel + 1, wort, n);
+    std::memset(f.schluessel + 1 + n, 0, Wortgedaechtnis::laengstes - n);
     f.befund = befund;
-    std::memcpy(f.wort, wort, n);
 }
 
 }  // namespace ww

@@ -151,6 +151,7 @@ Wortspanne wort_schneiden(const std::string& text, std::size_t pos, bool gtex) {
     if (pos < n)
         while (pos > s.anfang + 1 && !ist_buchstabe(text[pos - 1])) --pos;
     s.ende = pos;
+    s.wortlaenge = wort.laenge;
     return s;
 }
 
@@ -190,7 +191,7 @@ void kontrolle(std::string& text) {
             optionen.vorschlaege = vorher;
         } else {
             const char erstes = scanner.wort[0];
-            const std::size_t n = std::strlen(scanner.wort);
+            const std::size_t n = s.wortlaenge;
             if (!abgeglichen) wortgedaechtnis_abgleichen(norekur);
             abgeglichen = true;
             Wortbefund befund = gemerkter_befund(scanner.wort, n);

@@ -53,6 +53,7 @@ void kontrolle(std::string& text);
 struct Wortspanne {
     std::size_t anfang = 0;
     std::size_t ende = 0;
+    std::size_t wortlaenge = 0;  // the bytes of the decoded word in wort
     bool unbekanntes_symbol = false;
 };
 Wortspanne wort_schneiden(const std::string& text, std::size_t pos, bool gtex);

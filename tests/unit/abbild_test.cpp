@@ -17,6 +17,7 @@
 #include "lists/formenindex.hpp"
 #include "lists/listen.hpp"
 #include "recognition/erkennung.hpp"
+#include "scanner/scanner.hpp"
 
 namespace fs = std::filesystem;
 
@@ -236,6 +237,48 @@ TEST_F(Abbild, SearchesThroughTheSamplesEndLikeTheBinarySearch) {
                 EXPECT_EQ(m_mit, m_text);
             }
     }
+}
+
+// The typo test of compounds looks its edited forms up in long rows of a
+// mapped list through the samples: every verdict is the one it gives on
+// the same list read as text. The list crowds the word's beginnings (the
+// second byte's rows hold hundreds of entries) and holds one neighbour of
+// each kind of edit, a slip of the first letter among them.
+TEST_F(Abbild, TypoVerdictsAreTheSameThroughTheSamples) {
+    // baumwar (baum + war): its first letter replaced, haumwar, lies in the
+    // row of "ha", hundreds of entries long; hartwar: a letter added behind
+    // the first, haartwar, in the same row.
+    std::vector<std::string> w{"in", "zusehen", "hart", "war", "baum", "inusehen", "kzusehen", "haartwar", "haumwar"};
+    for (char a = 'a'; a <= 'z'; ++a)
+        for (char b = 'a'; b <= 'z'; ++b) {
+            w.push_back(std::string("in") + a + b + "e");
+            w.push_back(std::string("ha") + a + b);
+            w.push_back(std::string(1, a) + b + "usehen");
+        }
+    std::sort(w.begin(), w.end(), [](const std::string& a, const std::string& b) { return ww::sort_function(a.c_str(), b.c_str()) < 0; });
+    w.erase(std::unique(w.begin(), w.end()), w.end());
+    std::string text;
+    for (const auto& e : w) text += e + "\n";
+    liste_mit_abbild("liste.lst", text);
+    ww::Wortliste mit = laden("liste.lst");
+    ASSERT_FALSE(mit.stichproben().empty());
+    fs::remove("liste.lst.abbild");
+    ww::Wortliste ohne = laden("liste.lst");
+    ASSERT_TRUE(ohne.stichproben().empty());
+    auto urteile = [](ww::Wortliste& liste) {
+        ww::alles_zuruecksetzen();
+        ww::listen.standard = std::move(liste);
+        std::string u;
+        for (const char* wort : {"baumwar", "Baumwar", "inzusehen", "hartwar", "hartbaum"}) {
+            std::strcpy(ww::scanner.wort, wort);
+            u += ww::such(ww::scanner.wort) == 0 ? '+' : '-';
+        }
+        liste = std::move(ww::listen.standard);
+        return u;
+    };
+    const std::string durch_proben = urteile(mit);
+    EXPECT_EQ(durch_proben, urteile(ohne));
+    EXPECT_EQ(durch_proben, "----+");  // hartbaum: a compound with no word one edit away
 }
 
 TEST_F(Abbild, AListWhoseEntriesDoNotRiseIsSearchedWithoutSamples) {

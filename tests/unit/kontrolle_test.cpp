@@ -49,6 +49,7 @@ TEST(WortSchneiden, WordsAndSpans) {
         ww::alles_zuruecksetzen();
         const ww::Wortspanne s = ww::wort_schneiden(f.text, 0, f.gtex);
         EXPECT_STREQ(ww::scanner.wort, f.wort);
+        EXPECT_EQ(s.wortlaenge, std::strlen(f.wort));
         EXPECT_EQ(f.text.substr(s.anfang, s.ende - s.anfang), f.spanne);
         EXPECT_EQ(s.unbekanntes_symbol, f.unbekannt);
     }
@@ -60,6 +61,7 @@ TEST(WortSchneiden, OverlongWordIsCutInTheBufferNotInTheSpan) {
     const ww::Wortspanne s = ww::wort_schneiden(text, 0, true);
     EXPECT_EQ(s.ende, text.size());
     EXPECT_EQ(std::strlen(ww::scanner.wort), ww::wortbreite - 1);
+    EXPECT_EQ(s.wortlaenge, ww::wortbreite - 1);
 }
 
 // Runs kontrolle in check mode, so every reported word lands in the check file.
