@@ -179,7 +179,7 @@ void kontrolle(std::string& text) {
         const Wortspanne s = wort_schneiden(text, pos, gtex);
         if (s.anfang == text.size()) break;
 
-        if (scanner.wort[0] == '\0' || ungeprueft(text, s.anfang, s.ende, scanner.wort)) {
+        if (scanner.wort[0] == '\0' || ungeprueft(text, s.anfang, s.ende, std::string_view(scanner.wort, s.wortlaenge))) {
             // No letter in the span (a lone \- or a quote sequence), or an
             // option or unit rather than prose: copied as it is.
             scanner.wort[0] = '\0';
