@@ -108,12 +108,17 @@ std::size_t sonderzeichen_ab(const std::string& zeile, std::size_t pos) {
             const std::uint64_t y = (x | (einsen * bit)) ^ (einsen * static_cast<unsigned char>(c));
             return (y - einsen) & ~y & hohe;
         };
-        for (; i + 8 <= zeile.size(); i += 8) {
+        auto erstes = [&](std::size_t ab) -> std::size_t {
             std::uint64_t x;
-            std::memcpy(&x, z + i, 8);
+            std::memcpy(&x, z + ab, 8);
             const std::uint64_t treffer = gleich(x, 0x01, '%') | gleich(x, 0x20, '|');
-            if (treffer != 0) return i + static_cast<std::size_t>(std::countr_zero(treffer)) / 8;
-        }
+            return treffer == 0 ? std::string::npos : ab + static_cast<std::size_t>(std::countr_zero(treffer)) / 8;
+        };
+        for (; i + 8 <= zeile.size(); i += 8)
+            if (const std::size_t fund = erstes(i); fund != std::string::npos) return fund;
+        // The last bytes as the word that ends with the line: the bytes it
+        // shares with the words before were looked at already.
+        if (i < zeile.size() && zeile.size() >= pos + 8) return erstes(zeile.size() - 8);
     }
     for (; i < zeile.size(); ++i)
         if (z[i] == '\\' || z[i] == '$' || z[i] == '%' || z[i] == '|') return i;

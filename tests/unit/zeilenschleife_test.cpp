@@ -38,17 +38,19 @@ TEST_F(Zeilen, LongLinesArriveInChunksAndNulBytesAreData) {
 
 // The running text of a line ends at its first backslash, dollar or
 // percent sign wherever that stands, after bytes next to them in value,
-// zero bytes and bytes above 0x7F: what follows is a command, a formula or
-// a comment and is not checked. Without one the word is checked.
+// zero bytes and bytes above 0x7F, at the start of the line or after a
+// command: what follows is a command, a formula or a comment and is not
+// checked. Without one the word is checked.
 TEST_F(Zeilen, RunningTextEndsAtTheFirstMarkupByteWhereverItStands) {
     const std::string fuell("#&[]{}\0\x80\xFF" "0", 10);
+    for (const char* davor : {"", "\\y ", "\\y{}"})
     for (const char* markup : {"%Xyz", "\\Xyz", "$Xyz$", "Xyz"}) {
         for (std::size_t laenge = 0; laenge <= 20; ++laenge) {
-            std::string zeile;
+            std::string zeile = davor;
             for (std::size_t i = 0; i < laenge; ++i) zeile += fuell[i % fuell.size()];
             zeile += markup;
             zeile += "\n";
-            SCOPED_TRACE(testing::Message() << markup << " after " << laenge << " bytes");
+            SCOPED_TRACE(testing::Message() << markup << " after " << davor << " and " << laenge << " bytes");
             ww::dateien.aus = std::tmpfile();
             ww::zeilen.linein = zeile;
             testing::internal::CaptureStdout();
