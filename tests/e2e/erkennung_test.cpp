@@ -95,11 +95,16 @@ TEST(Erkennung, SupplementListEntriesArePlainWords) {
 // lists of the spellings (a list directory that has none) nothing changes.
 // The main file is looked at before the options are read: its spelling
 // counts whenever the options end with the English lists, in either build.
+// The spelling is that of the files looked at so far: a chapter of American
+// spelling read in the middle turns the document American from there on,
+// so a word known many times in the British lines before it is reported
+// after it.
 TEST(Erkennung, BritishSpellingOfADocument) {
     struct Fall {
         const char* name; std::string quelle; const char* gemeldet; bool listen = true;
         std::string programm = e2e::englisch;
         std::vector<std::string> argumente = {"text", "/e", "/c", "neu.txt"};
+        std::string kapitel = "";  // kap.tex, when the source reads it
     };
     const Fall faelle[] = {
         {"British", "the colour of the centre, the color\n", ""},
@@ -116,6 +121,9 @@ TEST(Erkennung, BritishSpellingOfADocument) {
          {"text", "/g", "/e", "/c", "neu.txt"}},
         {"after a check file and a count of lines", "the colour of the centre, the color\n", "", true, e2e::deutsch,
          {"text", "/c", "neu.txt", "0", "/e"}},
+        {"a chapter of American spelling in the middle",
+         "the colour and the colour of the centre\n\\input{kap}\nthe colour\n", "colour\n", true, e2e::englisch,
+         {"text", "/c", "neu.txt"}, "the color, the color of the center, the color, the color\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -127,28 +135,11 @@ TEST(Erkennung, BritishSpellingOfADocument) {
         }
         p.schreibe_listen(listen);
         p.schreibe("text.tex", f.quelle);
+        if (!f.kapitel.empty()) p.schreibe("kap.tex", f.kapitel);
         const auto r = p.starte(f.programm, f.argumente);
         EXPECT_EQ(r.code, 0) << r.fehler;
         EXPECT_EQ(p.lies("neu.txt"), f.gemeldet);
     }
-}
-
-// The spelling is that of the files looked at so far: a chapter of
-// American spelling read in the middle turns the document American from
-// there on, so a word known in the British lines before it (and known
-// many times) is reported after it; the chapter's own words are judged by
-// the counts with the chapter in them.
-TEST(Erkennung, SpellingChangesWithAChapterReadInTheMiddle) {
-    e2e::Arbeitsplatz p;
-    auto listen = e2e::minimal_listen(true, "and\ncenter\ncolor\nof\nthe\n");
-    listen["wortweng.bri"] = "centre\ncolour\n";
-    listen["wortweng.ame"] = "center\ncolor\n";
-    p.schreibe_listen(listen);
-    p.schreibe("text.tex", "the colour and the colour of the centre\n\\input{kap}\nthe colour\n");
-    p.schreibe("kap.tex", "the color, the color of the center, the color, the color\n");
-    const auto r = p.starte(e2e::englisch, {"text", "/c", "neu.txt"});
-    EXPECT_EQ(r.code, 0) << r.fehler;
-    EXPECT_EQ(p.lies("neu.txt"), "colour\n");
 }
 
 TEST(Erkennung, BatchModeReportsEachUnknownWordWithItsLine) {
