@@ -42,7 +42,7 @@ struct Schluessel {
 // The word's buffer holds at least laengstes bytes: they are read at once
 // and what lies after the word is masked off (on a processor that keeps
 // the lowest byte of a number first; elsewhere byte by byte).
-Schluessel schluessel(const char* wort, std::size_t n) {
+inline Schluessel schluessel(const char* wort, std::size_t n) {
     unsigned char b[16] = {};
     b[0] = static_cast<unsigned char>(n);
     Schluessel k;
@@ -65,7 +65,7 @@ Schluessel schluessel(const char* wort, std::size_t n) {
     return k;
 }
 
-Schluessel schluessel_von(const Wortgedaechtnis::Fach& f) {
+inline Schluessel schluessel_von(const Wortgedaechtnis::Fach& f) {
     Schluessel k;
     std::memcpy(&k.vorn, f.schluessel, 8);
     std::memcpy(&k.hinten, f.schluessel + 8, 8);
@@ -76,7 +76,7 @@ Schluessel schluessel_von(const Wortgedaechtnis::Fach& f) {
 // The place is chosen by the top bits of a product, which every bit of
 // both numbers reaches (the rotation moves the last bytes of a long word
 // down first).
-Wortgedaechtnis::Fach& fach_fuer(const Schluessel& k) {
+inline Wortgedaechtnis::Fach& fach_fuer(const Schluessel& k) {
     static_assert(std::has_single_bit(Wortgedaechtnis::faecher));
     constexpr int bits = std::countr_zero(Wortgedaechtnis::faecher);
     const std::uint64_t h = (k.vorn ^ std::rotl(k.hinten, 29)) * 0x9E3779B97F4A7C15ull;
