@@ -228,24 +228,6 @@ void zeile_zeigen(const std::string& zeile, const std::vector<Original>& origina
     else stdout_bytes_schreiben(umschreiben(zeile, originale, 0, art, false));
 }
 
-// The end of the run of ASCII bytes from i, 32 and then eight bytes at a time.
-std::size_t ascii_ende(const char* text, std::size_t i, std::size_t n) {
-    constexpr std::uint64_t hohe = 0x8080808080808080u;
-    for (std::uint64_t a, b, c, d; i + 32 <= n; i += 32) {
-        std::memcpy(&a, text + i, 8);
-        std::memcpy(&b, text + i + 8, 8);
-        std::memcpy(&c, text + i + 16, 8);
-        std::memcpy(&d, text + i + 24, 8);
-        if ((a | b | c | d) & hohe) break;
-    }
-    for (std::uint64_t acht; i + 8 <= n; i += 8) {
-        std::memcpy(&acht, text + i, 8);
-        if (acht & hohe) break;
-    }
-    while (i < n && static_cast<unsigned char>(text[i]) < 0x80) ++i;
-    return i;
-}
-
 // ä ö ü Ä Ö Ü ß: 1 for their ISO 8859-1 codes, 2 for their code page 850
 // codes, 0 for every other byte.
 constexpr std::array<unsigned char, 256> umlautklassen = [] {

@@ -68,6 +68,7 @@ std::uint32_t neuer_stand() {
 
 void liste_indizieren(Wortliste& liste) {
     liste.abbild.reset();
+    std::vector<std::int32_t>().swap(liste.probenstellen);  // they belong to the compiled form
     liste.quelle = Dateistand{};
     if (liste.platz <= 0 || liste.datpoint.size() < static_cast<std::size_t>(liste.platz)) {
         liste.platz = std::max<std::int32_t>(liste.platz, 100);

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdarg>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,20 +61,8 @@ bool locale_utf8() {
     return false;
 }
 
-// Whether the text holds a byte that code page 850 and UTF-8 write
-// differently: a high bit in any of its words of eight bytes.
-bool hat_obere_haelfte(std::string_view text) {
-    const char* d = text.data();
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    std::uint64_t hoch = 0;
-    for (std::uint64_t x; i + 8 <= n; i += 8) {
-        std::memcpy(&x, d + i, 8);
-        hoch |= x;
-    }
-    for (; i < n; ++i) hoch |= static_cast<unsigned char>(d[i]);
-    return (hoch & 0x8080808080808080u) != 0;
-}
+// Whether the text holds a byte that code page 850 and UTF-8 write differently.
+bool hat_obere_haelfte(std::string_view text) { return ascii_ende(text.data(), 0, text.size()) != text.size(); }
 
 // Writes to a stdio stream, converting for a UTF-8 terminal. Plain ASCII is
 // the same in both, so only other text needs the question to the terminal.

@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -88,12 +90,35 @@ extern Wortgedaechtnis wortgedaechtnis;
 // text, and again after anything that may change the state (a word's
 // analysis, which may load a list; the dialogue).
 void wortgedaechtnis_abgleichen(int norekur);
-// The verdict kept for the word of n bytes; offen when none is kept.
-// The word's buffer must hold at least Wortgedaechtnis::laengstes bytes
-// (the scanner's word buffer does), however short the word.
-Wortbefund gemerkter_befund(const char* wort, std::size_t n);
-// Keeps the verdict of a word found known; its buffer as above.
-void befund_merken(const char* wort, std::size_t n, Wortbefund befund);
+// A word's place in the memory of verdicts, found once for the question
+// and for keeping the answer after the word's analysis: the first fifteen
+// bytes a place holds for it (its length, its bytes, zeros) as two
+// numbers, and the place its hash chooses (none for a word too long).
+struct Wortplatz {
+    std::uint64_t vorn = 0;
+    std::uint64_t hinten = 0;  // the byte where a place holds its verdict stays 0
+    Wortgedaechtnis::Fach* fach = nullptr;
+};
+// The place of the word of n bytes. Its buffer must hold at least
+// Wortgedaechtnis::laengstes bytes (the scanner's word buffer does),
+// however short the word.
+Wortplatz wortplatz(const char* wort, std::size_t n);
+// The verdict kept for the word; offen when none is kept. In line: it is
+// asked for every word of running text.
+inline Wortbefund gemerkter_befund(const Wortplatz& p) {
+    if (!p.fach) return Wortbefund::offen;
+    // The place's sixteen bytes, as the bytes of the object they are.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(p.fach);
+    std::uint64_t vorn, hinten;
+    std::memcpy(&vorn, bytes, 8);
+    std::memcpy(&hinten, bytes + 8, 8);
+    // The verdict's byte, the last of the sixteen, wherever it lies in the number.
+    constexpr std::uint64_t urteil = std::endian::native == std::endian::little ? std::uint64_t{0xFF} << 56 : 0xFF;
+    hinten &= ~urteil;
+    return vorn == p.vorn && hinten == p.hinten ? p.fach->befund : Wortbefund::offen;
+}
+// Keeps the verdict of a word found known.
+void befund_merken(const Wortplatz& p, Wortbefund befund);
 
 // Searches one list for a word within its first-letter range. 0 when an
 // entry matched; the last midpoint goes to *mitte when it is given.

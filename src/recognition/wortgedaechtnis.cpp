@@ -32,57 +32,6 @@ Erkennungsstand jetziger_stand(int norekur) {
             britisch | zahl(dateien.namespecial.empty()) << 2 | zahl(dateien.namespecial2.empty()) << 3};
 }
 
-// The first fifteen bytes of a place for the word of n bytes (at most
-// laengstes), as two numbers, and the place its hash chooses.
-struct Schluessel {
-    std::uint64_t vorn = 0;
-    std::uint64_t hinten = 0;  // its highest byte is the verdict's and stays 0
-};
-
-// The word's buffer holds at least laengstes bytes: they are read at once
-// and what lies after the word is masked off (on a processor that keeps
-// the lowest byte of a number first; elsewhere byte by byte).
-inline Schluessel schluessel(const char* wort, std::size_t n) {
-    unsigned char b[16] = {};
-    b[0] = static_cast<unsigned char>(n);
-    Schluessel k;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(b + 1, wort, Wortgedaechtnis::laengstes);
-        std::memcpy(&k.vorn, b, 8);
-        std::memcpy(&k.hinten, b + 8, 8);
-        const std::size_t bytes = n + 1;  // the length and the word
-        if (bytes < 8) {
-            k.vorn &= (std::uint64_t{1} << (8 * bytes)) - 1;
-            k.hinten = 0;
-        } else {
-            k.hinten &= (std::uint64_t{1} << (8 * (bytes - 8))) - 1;
-        }
-    } else {
-        for (std::size_t i = 0; i < n; ++i) b[1 + i] = static_cast<unsigned char>(wort[i]);
-        std::memcpy(&k.vorn, b, 8);
-        std::memcpy(&k.hinten, b + 8, 8);
-    }
-    return k;
-}
-
-inline Schluessel schluessel_von(const Wortgedaechtnis::Fach& f) {
-    Schluessel k;
-    std::memcpy(&k.vorn, f.schluessel, 8);
-    std::memcpy(&k.hinten, f.schluessel + 8, 8);
-    k.hinten &= ~(std::uint64_t{0xFF} << 56);  // the verdict
-    return k;
-}
-
-// The place is chosen by the top bits of a product, which every bit of
-// both numbers reaches (the rotation moves the last bytes of a long word
-// down first).
-inline Wortgedaechtnis::Fach& fach_fuer(const Schluessel& k) {
-    static_assert(std::has_single_bit(Wortgedaechtnis::faecher));
-    constexpr int bits = std::countr_zero(Wortgedaechtnis::faecher);
-    const std::uint64_t h = (k.vorn ^ std::rotl(k.hinten, 29)) * 0x9E3779B97F4A7C15ull;
-    return wortgedaechtnis.fach[h >> (64 - bits)];
-}
-
 }  // namespace
 
 void wortgedaechtnis_abgleichen(int norekur) {
@@ -93,22 +42,45 @@ void wortgedaechtnis_abgleichen(int norekur) {
     g.stand = stand;
 }
 
-Wortbefund gemerkter_befund(const char* wort, std::size_t n) {
-    if (n == 0 || n > Wortgedaechtnis::laengstes) return Wortbefund::offen;
-    const Schluessel k = schluessel(wort, n);
-    const Wortgedaechtnis::Fach& f = fach_fuer(k);
-    const Schluessel da = schluessel_von(f);
-    return da.vorn == k.vorn && da.hinten == k.hinten ? f.befund : Wortbefund::offen;
+// The word's buffer holds at least laengstes bytes: they are read at once
+// and what lies after the word is masked off (on a processor that keeps
+// the lowest byte of a number first; elsewhere byte by byte). The place is
+// chosen by the top bits of a product, which every bit of both numbers
+// reaches (the rotation moves the last bytes of a long word down first).
+Wortplatz wortplatz(const char* wort, std::size_t n) {
+    Wortplatz p;
+    if (n == 0 || n > Wortgedaechtnis::laengstes) return p;
+    unsigned char b[16] = {};
+    b[0] = static_cast<unsigned char>(n);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(b + 1, wort, Wortgedaechtnis::laengstes);
+        std::memcpy(&p.vorn, b, 8);
+        std::memcpy(&p.hinten, b + 8, 8);
+        const std::size_t bytes = n + 1;  // the length and the word
+        if (bytes < 8) {
+            p.vorn &= (std::uint64_t{1} << (8 * bytes)) - 1;
+            p.hinten = 0;
+        } else {
+            p.hinten &= (std::uint64_t{1} << (8 * (bytes - 8))) - 1;
+        }
+    } else {
+        for (std::size_t i = 0; i < n; ++i) b[1 + i] = static_cast<unsigned char>(wort[i]);
+        std::memcpy(&p.vorn, b, 8);
+        std::memcpy(&p.hinten, b + 8, 8);
+    }
+    static_assert(std::has_single_bit(Wortgedaechtnis::faecher));
+    constexpr int bits = std::countr_zero(Wortgedaechtnis::faecher);
+    const std::uint64_t h = (p.vorn ^ std::rotl(p.hinten, 29)) * 0x9E3779B97F4A7C15ull;
+    p.fach = &wortgedaechtnis.fach[h >> (64 - bits)];
+    return p;
 }
 
-void befund_merken(const char* wort, std::size_t n, Wortbefund befund) {
-    if (n == 0 || n > Wortgedaechtnis::laengstes) return;
-    const Schluessel k = schluessel(wort, n);
-    Wortgedaechtnis::Fach& f = fach_fuer(k);
-    f.schluessel[0] = static_cast<std::uint8_t>(n);
-    std::memcpy(f.schluessel + 1, wort, n);
-    std::memset(f.schluessel + 1 + n, 0, Wortgedaechtnis::laengstes - n);
-    f.befund = befund;
+void befund_merken(const Wortplatz& p, Wortbefund befund) {
+    if (!p.fach) return;
+    // The numbers hold the place's bytes as they were read into them.
+    std::memcpy(p.fach->schluessel, &p.vorn, 8);
+    std::memcpy(p.fach->schluessel + 8, &p.hinten, Wortgedaechtnis::laengstes + 1 - 8);
+    p.fach->befund = befund;
 }
 
 }  // namespace ww

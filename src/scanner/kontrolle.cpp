@@ -194,10 +194,10 @@ void kontrolle(std::string& text) {
             const std::size_t n = s.wortlaenge;
             if (!abgeglichen) wortgedaechtnis_abgleichen(norekur);
             abgeglichen = true;
-            Wortbefund befund = gemerkter_befund(scanner.wort, n);
+            // Found before the analysis, which may lower the word's first letter.
+            const Wortplatz platz = wortplatz(scanner.wort, n);
+            Wortbefund befund = gemerkter_befund(platz);
             if (befund == Wortbefund::offen) {
-                char wie_dekodiert[wortbreite];
-                std::memcpy(wie_dekodiert, scanner.wort, n + 1);
                 erkennung.norekur = norekur;
                 for (int i = 0; i < 5; ++i) erkennung.Gefunden[i][0] = '\0';
                 erkennung.Rest[0] = '\0';
@@ -207,7 +207,7 @@ void kontrolle(std::string& text) {
                 if (bekannt) {
                     // A compound leaves its last part in Gefunden.
                     befund = erkennung.Gefunden[0][0] != '\0' ? Wortbefund::zusammengesetzt : Wortbefund::bekannt;
-                    befund_merken(wie_dekodiert, n, befund);
+                    befund_merken(platz, befund);
                 }
             }
             if (befund != Wortbefund::offen) {

@@ -244,19 +244,19 @@ TEST(Wortgedaechtnis, EveryWordKeepsItsOwnVerdict) {
         return b;
     };
     for (std::size_t i = 0; i < std::size(woerter); ++i)
-        ww::befund_merken(puffer(woerter[i], 'x').data(), woerter[i].size(),
+        ww::befund_merken(ww::wortplatz(puffer(woerter[i], 'x').data(), woerter[i].size()),
                           i % 2 ? ww::Wortbefund::zusammengesetzt : ww::Wortbefund::bekannt);
     for (std::size_t i = 0; i < std::size(woerter); ++i) {
         SCOPED_TRACE(woerter[i]);
-        EXPECT_EQ(ww::gemerkter_befund(puffer(woerter[i], 'y').data(), woerter[i].size()),
+        EXPECT_EQ(ww::gemerkter_befund(ww::wortplatz(puffer(woerter[i], 'y').data(), woerter[i].size())),
                   i % 2 ? ww::Wortbefund::zusammengesetzt : ww::Wortbefund::bekannt);
     }
     for (const std::string w : {"abc", "abcdefghij", "abcdefghijklm", "Abcdefgh", "hau"})
-        EXPECT_EQ(ww::gemerkter_befund(puffer(w, 'a').data(), w.size()), ww::Wortbefund::offen) << w;
+        EXPECT_EQ(ww::gemerkter_befund(ww::wortplatz(puffer(w, 'a').data(), w.size())), ww::Wortbefund::offen) << w;
     // Longer words are not kept.
     const std::string lang = "abcdefghijklmno";
-    ww::befund_merken(puffer(lang, 'x').data(), lang.size(), ww::Wortbefund::bekannt);
-    EXPECT_EQ(ww::gemerkter_befund(puffer(lang, 'x').data(), lang.size()), ww::Wortbefund::offen);
+    ww::befund_merken(ww::wortplatz(puffer(lang, 'x').data(), lang.size()), ww::Wortbefund::bekannt);
+    EXPECT_EQ(ww::gemerkter_befund(ww::wortplatz(puffer(lang, 'x').data(), lang.size())), ww::Wortbefund::offen);
 }
 
 }  // namespace
