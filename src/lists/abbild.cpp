@@ -3,9 +3,9 @@
 // Loading the German standard list means reading 4.6 MB and finding some
 // 350,000 entries in it at every start. The compiled form holds the result:
 // a header, the first-letter index, the samples of a sorted list (see
-// Wortliste::stichproben), the offset table and the text buffer, byte for
-// byte as they are in memory, and after them the index of the proposal
-// search (formenindex.hpp). A run maps it and, once it has shown
+// Wortliste::stichproben), the word filter (wortfilter.hpp), the offset
+// table and the text buffer, byte for byte as they are in memory, and
+// after them the index of the proposal search (formenindex.hpp). A run maps it and, once it has shown
 // that it belongs to the list, searches it in place; the proposal index is
 // checked (its own checksum, its shape) only when a run first proposes,
 // so a run that proposes nothing never reads it.
@@ -22,6 +22,7 @@
 
 #include "lists/formenindex.hpp"
 #include "lists/listen.hpp"
+#include "lists/wortfilter.hpp"
 #include "platform/dateien.hpp"
 
 namespace ww {
@@ -29,7 +30,7 @@ namespace ww {
 namespace {
 
 constexpr char kennung[8] = {'W', 'W', 'A', 'B', 'B', 'I', 'L', 'D'};
-constexpr std::uint32_t formatversion = 2;
+constexpr std::uint32_t formatversion = 3;
 constexpr std::uint32_t byteordnung = 0x01020304;  // reads otherwise on another byte order
 
 // The header. The fields from anzahl on are covered by the checksum of the
@@ -56,7 +57,10 @@ struct Kopf {
     // otherwise. They stand at a place divisible by 8, as the header and
     // the index fill 1096 bytes.
     std::uint32_t stichproben;
-    std::uint32_t frei;  // zero
+    // Blocks of the word filter after the samples, at the next place
+    // divisible by the size of a block (zero bytes before it):
+    // filterbloecke_fuer(anzahl) of them.
+    std::uint32_t filterbloecke;
 };
 static_assert(sizeof(Kopf) == 80);
 constexpr std::size_t tabellenbeginn = offsetof(Kopf, anzahl);
@@ -64,16 +68,22 @@ constexpr std::size_t indexgroesse = 256 * sizeof(std::int32_t);
 static_assert((sizeof(Kopf) + indexgroesse) % alignof(std::uint64_t) == 0);
 
 // Where the parts after the first-letter index begin, from the counts of
-// entries and samples: the loader and the writer lay a form out alike.
+// entries, samples and filter blocks: the loader and the writer lay a
+// form out alike.
 struct Lage {
     std::size_t stichproben = 0;
+    std::size_t filter = 0;
     std::size_t offsets = 0;
     std::size_t text = 0;
 };
-Lage lage(std::uint32_t anzahl, std::uint32_t stichproben) {
+constexpr std::size_t filterblockgroesse = filterblockworte * sizeof(std::uint64_t);
+Lage lage(std::uint32_t anzahl, std::uint32_t stichproben, std::uint32_t filterbloecke) {
     Lage l;
     l.stichproben = sizeof(Kopf) + indexgroesse;
-    l.offsets = l.stichproben + std::size_t{stichproben} * sizeof(std::uint64_t);
+    const std::size_t nach_proben = l.stichproben + std::size_t{stichproben} * sizeof(std::uint64_t);
+    // A block lies in one cache line: the mapping begins at a page.
+    l.filter = (nach_proben + filterblockgroesse - 1) / filterblockgroesse * filterblockgroesse;
+    l.offsets = l.filter + std::size_t{filterbloecke} * filterblockgroesse;
     l.text = l.offsets + std::size_t{anzahl} * sizeof(std::int32_t);
     return l;
 }
@@ -182,8 +192,9 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     // The text buffer is the list plus its closing zero byte, and it holds
     // every entry, so there are fewer entries than bytes.
     if (k.textgroesse != stand.groesse + 1 || k.anzahl == 0 || k.anzahl >= k.textgroesse) return false;
-    if ((k.stichproben != 0 && k.stichproben != stichprobenzahl(k.anzahl)) || k.frei != 0) return false;
-    const Lage l = lage(k.anzahl, k.stichproben);
+    if (k.stichproben != 0 && k.stichproben != stichprobenzahl(k.anzahl)) return false;
+    if (k.filterbloecke != filterbloecke_fuer(k.anzahl)) return false;
+    const Lage l = lage(k.anzahl, k.stichproben, k.filterbloecke);
     const std::size_t textbeginn = l.text;
     if (abbild->groesse() != textbeginn + std::size_t{k.textgroesse} + k.anhang) return false;
 
@@ -241,6 +252,7 @@ bool abbild_laden(const std::string& listenname, std::FILE* datei, Wortliste& li
     // Whatever the samples hold, a search reads only entries inside the
     // list through them; they were written for a list whose entries rise.
     liste.abbild_stichproben = {reinterpret_cast<const std::uint64_t*>(roh + l.stichproben), k.stichproben};
+    liste.abbild_filter = {reinterpret_cast<const std::uint64_t*>(roh + l.filter), std::size_t{k.filterbloecke} * filterblockworte};
     liste.probenstellen.resize(k.stichproben);
     for (std::size_t j = 0; j < k.stichproben; ++j)
         liste.probenstellen[j] = offsets[j * static_cast<std::size_t>(stichprobenabstand)];
@@ -313,8 +325,9 @@ Abbildteile abbild_bytes(const Wortliste& liste, std::string_view formen) {
     k.textgroesse = static_cast<std::uint32_t>(textgroesse);
     k.alle_einfach = liste.alle_einfach ? 1 : 0;
     k.stichproben = streng_steigend(liste) ? stichprobenzahl(k.anzahl) : 0;
+    k.filterbloecke = filterbloecke_fuer(k.anzahl);
 
-    const Lage l = lage(k.anzahl, k.stichproben);
+    const Lage l = lage(k.anzahl, k.stichproben, k.filterbloecke);
     Abbildteile teile;
     teile.bis_text.assign(l.text + textgroesse, '\0');
     if (!formen.empty()) {
@@ -330,6 +343,17 @@ Abbildteile abbild_bytes(const Wortliste& liste, std::string_view formen) {
         const std::uint64_t schluessel = anfangsschluessel(liste.eintrag(static_cast<std::int32_t>(j) * stichprobenabstand));
         std::memcpy(ziel + l.stichproben + j * sizeof schluessel, &schluessel, sizeof schluessel);
     }
+    // Every entry sets its bits, whatever its last byte: the filter stands
+    // for the entries as a search compares them. An offset outside the
+    // buffer is passed over (the form is refused when read).
+    std::vector<std::uint64_t> filter(std::size_t{k.filterbloecke} * filterblockworte);
+    for (std::int32_t i = 0; i < liste.anzahl; ++i) {
+        const std::int32_t o = liste.offsets()[i];
+        if (o < 0 || static_cast<std::size_t>(o) >= textgroesse) continue;
+        const char* e = liste.text() + o;
+        filter_eintragen(filter.data(), k.filterbloecke, e, ::strnlen(e, textgroesse - static_cast<std::size_t>(o)));
+    }
+    std::memcpy(ziel + l.filter, filter.data(), filter.size() * sizeof filter[0]);
     std::memcpy(ziel + l.offsets, liste.offsets(), l.text - l.offsets);
     unsigned char* text = ziel + l.text;
     std::memcpy(text, liste.text(), textgroesse);

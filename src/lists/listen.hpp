@@ -216,6 +216,7 @@ struct Wortliste {
     const std::int32_t* abbild_offsets = nullptr;  // its offset table
     std::span<const unsigned char> abbild_anhang;  // its bytes after the text buffer, unchecked
     std::span<const std::uint64_t> abbild_stichproben;  // its samples (see stichproben), or none
+    std::span<const std::uint64_t> abbild_filter;       // its word filter (see filter)
     // Where the text of each sample's entry begins, side by side: a search
     // that has found its sample asks the memory for the entries after it
     // and for their offsets at once, instead of for the one and then the other.
@@ -230,6 +231,10 @@ struct Wortliste {
     std::span<const std::uint64_t> stichproben() const {
         return abbild ? abbild_stichproben : std::span<const std::uint64_t>{};
     }
+    // The word filter of a list mapped from its compiled form
+    // (wortfilter.hpp): it tells most words that are no entry so without a
+    // search. Empty for a list read as text.
+    std::span<const std::uint64_t> filter() const { return abbild ? abbild_filter : std::span<const std::uint64_t>{}; }
     const std::int32_t* offsets() const { return abbild ? abbild_offsets : datpoint.data(); }
     std::size_t textgroesse() const { return abbild ? static_cast<std::size_t>(filesize) : listmem.size(); }
     const char* eintrag(std::int32_t i) const { return text() + offsets()[i]; }

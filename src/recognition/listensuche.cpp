@@ -19,6 +19,7 @@
 #include <span>
 
 #include "lists/listen.hpp"
+#include "lists/wortfilter.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/alphabet.hpp"
 #include "scanner/scanner.hpp"
@@ -354,6 +355,9 @@ int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte) {
     // at once: its few probes cost less than finding the word in the memory.
     // A word too long for the memory is searched at once too.
     const std::size_t n = std::strlen(wort);
+    // A word the filter knows to be missing needs no search, unless the
+    // caller wants the place where the search would have ended.
+    if (!mitte && liste.einfach() && !filter_vielleicht(liste.filter(), wort, n)) return 1;
     if (!liste.einfach() || liste.anzahl <= kleine_liste || n > laengstes_gemerktes) {
         const int r = direkt_suchen(liste, wort, mid);
         if (mitte) *mitte = mid;

@@ -37,7 +37,10 @@ struct Suchlauf {
 // known beside it, as whole words too.
 bool standardliste_kennt(const char* w, std::int32_t& m1) {
     const bool ganz = erkennung.tiefe == 1;
-    if (listensuche(listen.standard, w, &m1) == 0) return ganz || listensuche(listen.ganz, w, nullptr) != 0;
+    // The place of the search matters to the proposals for the word as a
+    // whole only: a search for a part may end wherever it is quickest.
+    std::int32_t* stelle = ganz && optionen.vorschlaege == an ? &m1 : nullptr;
+    if (listensuche(listen.standard, w, stelle) == 0) return ganz || listensuche(listen.ganz, w, nullptr) != 0;
     return ganz && (listensuche(listen.ganz, w, nullptr) == 0 ||
                     (britische_schreibung() && listensuche(schreibung.britisch, w, nullptr) == 0));
 }

@@ -22,6 +22,7 @@
 
 #include "driver/lauf.hpp"
 #include "lists/listen.hpp"
+#include "lists/wortfilter.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/alphabet.hpp"
 #include "scanner/scanner.hpp"
@@ -272,7 +273,7 @@ bool form_in_liste(const Wortliste& l, const char* k) {
     if (!zweierbereich(l, static_cast<unsigned char>(k[0]), y, von, bis)) return false;
     // An entry of one byte is the only one whose second byte is its end.
     if (y == 0) return true;
-    return in_folge(l, von, bis, k, 2);
+    return filter_vielleicht(l.filter(), k, std::strlen(k)) && in_folge(l, von, bis, k, 2);
 }
 
 // The edits at position d of the word w (n bytes) looked up one by one
@@ -294,6 +295,7 @@ bool an_stelle_suchen(const Wortliste& l, std::int32_t von, std::int32_t bis, co
         if (!bytes.hat(c)) return false;
         // The entry of d bytes alone is the only one whose byte d is its end.
         if (c == 0) return true;
+        if (!filter_vielleicht(l.filter(), k, std::strlen(k))) return false;
         const std::uint32_t i = bytes.rang(c);
         return in_folge(l, anfaenge[i], anfaenge[i + 1], k, d + 1);
     };

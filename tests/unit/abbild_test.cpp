@@ -16,6 +16,7 @@
 #include "driver/lauf.hpp"
 #include "lists/formenindex.hpp"
 #include "lists/listen.hpp"
+#include "lists/wortfilter.hpp"
 #include "recognition/erkennung.hpp"
 #include "scanner/scanner.hpp"
 
@@ -223,7 +224,10 @@ TEST_F(Abbild, SearchesThroughTheSamplesEndLikeTheBinarySearch) {
         fs::remove("liste.lst.abbild");
         const ww::Wortliste gelesen = laden("liste.lst");
         const std::vector<std::string> w = nachbarn(gelesen);
-        // Every answer twice: the second comes from the search memory.
+        // Every answer twice: the second comes from the search memory. A
+        // search that need not tell where it ended asks the word filter
+        // first, which must never take an entry for a missing word.
+        std::size_t fehlend = 0, durchgelassen = 0;
         for (int runde = 0; runde < 2; ++runde)
             for (const auto& wort : w) {
                 SCOPED_TRACE(wort);
@@ -233,9 +237,16 @@ TEST_F(Abbild, SearchesThroughTheSamplesEndLikeTheBinarySearch) {
                 EXPECT_EQ(r_mit == 0, r_ohne == 0);
                 EXPECT_EQ(r_mit == 0, ww::listensuche(gelesen, wort.c_str(), &m_text) == 0);
                 EXPECT_EQ(r_mit == 0, ww::listensuche_einmal(mit, wort.c_str()) == 0);
+                EXPECT_EQ(r_mit == 0, ww::listensuche(mit, wort.c_str(), nullptr) == 0);
                 EXPECT_EQ(m_mit, m_ohne);
                 EXPECT_EQ(m_mit, m_text);
+                if (r_mit != 0) {
+                    ++fehlend;
+                    durchgelassen += ww::filter_vielleicht(mit.filter(), wort.c_str(), wort.size());
+                }
             }
+        // And it tells nearly all missing words so, even those next to an entry.
+        EXPECT_LE(durchgelassen * 20, fehlend);
     }
 }
 

@@ -1,0 +1,86 @@
+// The word filter of a compiled list: a bit table that every entry has
+// set its bits in, so that a word missing from the list is told so
+// without a search in nearly every case.
+//
+// Most lookups of a document miss: the parts a compound is split into, a
+// capitalised word before its retry in lower case, the other lists a word
+// is looked for in, the edits the typo test tries. A search among the
+// entries answers a miss as dearly as a hit (the samples, an offset and
+// the text each wait for memory); the filter answers it from one cache
+// line. A word whose bits are all set may still be missing (about one in
+// a hundred) and is searched as before: the filter never says "missing"
+// of an entry.
+//
+// The table is made of blocks of 64 bytes, the size of a cache line. A
+// word's hash chooses one block and six bits in it. The hash and the
+// layout are part of the compiled form: a change of either needs a new
+// format version.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+
+namespace ww {
+
+inline constexpr std::size_t filterblockworte = 8;  // 64-bit words of a block
+inline constexpr std::size_t filterbits_je_eintrag = 10;
+inline constexpr int filterbits_je_wort = 6;
+
+// The number of blocks for a list of n entries.
+inline std::uint32_t filterbloecke_fuer(std::uint32_t n) {
+    constexpr std::uint64_t blockbits = 64 * filterblockworte;
+    return static_cast<std::uint32_t>((std::uint64_t{n} * filterbits_je_eintrag + blockbits - 1) / blockbits);
+}
+
+// The hash of a word of n bytes: eight bytes at a time, as the processor
+// reads them (a compiled form is only read on the byte order that wrote it).
+inline std::uint64_t filterwert(const char* wort, std::size_t n) {
+    constexpr std::uint64_t faktor = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = 0x243F6A8885A308D3ull ^ (n * faktor);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, wort + i, 8);
+        h = (h ^ x) * faktor;
+        h ^= h >> 29;
+    }
+    std::uint64_t rest = 0;
+    for (std::size_t j = 0; i + j < n; ++j) rest |= std::uint64_t{static_cast<unsigned char>(wort[i + j])} << (8 * j);
+    h = (h ^ rest) * faktor;
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 32;
+    return h;
+}
+
+// The word's block: the top half of the hash scaled to the number of
+// blocks. Its bits: nine bits each from the hash mixed once more.
+inline std::size_t filterblock(std::uint64_t h, std::size_t bloecke) {
+    return static_cast<std::size_t>(((h >> 32) * bloecke) >> 32);
+}
+inline std::uint64_t filterbitfolge(std::uint64_t h) { return (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull; }
+
+// Sets the word's bits in the table (bloecke blocks of filterblockworte words).
+inline void filter_eintragen(std::uint64_t* tabelle, std::size_t bloecke, const char* wort, std::size_t n) {
+    const std::uint64_t h = filterwert(wort, n);
+    std::uint64_t* block = tabelle + filterblock(h, bloecke) * filterblockworte;
+    std::uint64_t b = filterbitfolge(h);
+    for (int k = 0; k < filterbits_je_wort; ++k, b >>= 9) block[(b >> 6) & 7] |= std::uint64_t{1} << (b & 63);
+}
+
+// False when the word is certainly no entry of the list the table was
+// made for; true when it may be one. An empty table knows nothing: true.
+inline bool filter_vielleicht(std::span<const std::uint64_t> tabelle, const char* wort, std::size_t n) {
+    const std::size_t bloecke = tabelle.size() / filterblockworte;
+    if (bloecke == 0) return true;
+    const std::uint64_t h = filterwert(wort, n);
+    const std::uint64_t* block = tabelle.data() + filterblock(h, bloecke) * filterblockworte;
+    std::uint64_t b = filterbitfolge(h);
+    bool alle = true;
+    for (int k = 0; k < filterbits_je_wort; ++k, b >>= 9) alle &= (block[(b >> 6) & 7] >> (b & 63) & 1) != 0;
+    return alle;
+}
+
+}  // namespace ww
