@@ -31,6 +31,9 @@ struct Erkennungszustand {
     char Gefunden[6][teilbreite] = {};
     char Rest[teilbreite] = {};
     std::int32_t aktpos = 0;
+    // While a whole word is analysed: aktpos is still to be found for the
+    // word as written, should the word turn out unknown.
+    bool aktpos_offen = false;
     std::int32_t specialpos = 0;
     std::int32_t specialpos2 = 0;
     // The splits of the word that such accepted last, innermost first.

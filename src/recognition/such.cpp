@@ -25,7 +25,7 @@ void teil_merken(char (&ziel)[teilbreite], const char* quelle, std::size_t n) {
 struct Suchlauf {
     bool gefunden = false;  // found by lookups 1 to 5
     bool spaet = false;     // found by lookups 6 to 8
-    std::int32_t m1 = 0, m2 = 0, m3 = 0;
+    std::int32_t m2 = 0, m3 = 0;
 };
 
 // The standard list, with the whole-word list beside it. The whole-word
@@ -35,12 +35,11 @@ struct Suchlauf {
 // and so would its short German words ("beim" + "spiele", "spe" +
 // "zellen"). In a document of British spelling the British spellings are
 // known beside it, as whole words too.
-bool standardliste_kennt(const char* w, std::int32_t& m1) {
+bool standardliste_kennt(const char* w) {
     const bool ganz = erkennung.tiefe == 1;
-    // The place of the search matters to the proposals for the word as a
-    // whole only: a search for a part may end wherever it is quickest.
-    std::int32_t* stelle = ganz && optionen.vorschlaege == an ? &m1 : nullptr;
-    if (listensuche(listen.standard, w, stelle) == 0) return ganz || listensuche(listen.ganz, w, nullptr) != 0;
+    // Where the search ends matters to the proposals for an unknown word
+    // only: it is found again once the word is known to be one (see such).
+    if (listensuche(listen.standard, w, nullptr) == 0) return ganz || listensuche(listen.ganz, w, nullptr) != 0;
     return ganz && (listensuche(listen.ganz, w, nullptr) == 0 ||
                     (britische_schreibung() && listensuche(schreibung.britisch, w, nullptr) == 0));
 }
@@ -50,7 +49,7 @@ Suchlauf durchgang(const char* w) {
     Suchlauf s;
     const bool benutzer = !dateien.namespecial.empty();
     const bool text = !dateien.namespecial2.empty();
-    s.gefunden = standardliste_kennt(w, s.m1) || listensuche(listen.erg, w, nullptr) == 0 ||
+    s.gefunden = standardliste_kennt(w) || listensuche(listen.erg, w, nullptr) == 0 ||
                  kontrolle_ignoriert() == 0 || kontrolle_aufgenommen() == 0 ||
                  (benutzer && listensuche(listen.special, w, &s.m2) == 0);
     if (s.gefunden) return s;
@@ -69,7 +68,7 @@ int untersuchen(char* w, std::size_t n) {
         if (s.gefunden) return 0;
         // The positions for the proposals are those of the word as written.
         if (optionen.vorschlaege == an && !s.spaet && e.tiefe == 1 && !gesichert) {
-            e.aktpos = s.m1;
+            e.aktpos_offen = true;
             if (!dateien.namespecial.empty()) e.specialpos = s.m2;
             if (!dateien.namespecial2.empty()) e.specialpos2 = s.m3;
             gesichert = true;
@@ -133,7 +132,10 @@ int such(char* wort) {
     auto& e = erkennung;
     const bool ganzes_wort = e.tiefe == 0;
     const auto erstes = static_cast<unsigned char>(wort[0]);
-    if (ganzes_wort) e.anzahl_schnitte = 0;
+    if (ganzes_wort) {
+        e.anzahl_schnitte = 0;
+        e.aktpos_offen = false;
+    }
     ++e.tiefe;
     int ergebnis = untersuchen(wort, n);
     // A word known only through its parts, one slip away from a word known
@@ -145,6 +147,17 @@ int such(char* wort) {
         e.Rest[0] = '\0';
     }
     --e.tiefe;
+    // An unknown word's proposals begin where the search for it as written
+    // ended in the standard list (its retry may have lowered its first letter).
+    if (ganzes_wort && e.aktpos_offen) {
+        e.aktpos_offen = false;
+        if (ergebnis != 0) {
+            const char jetzt = wort[0];
+            wort[0] = static_cast<char>(erstes);
+            listensuche(listen.standard, wort, &e.aktpos);
+            wort[0] = jetzt;
+        }
+    }
     return ergebnis;
 }
 
