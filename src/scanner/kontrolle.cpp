@@ -178,6 +178,22 @@ void kontrolle(std::string& text) {
     for (;;) {
         const Wortspanne s = wort_schneiden(text, pos, gtex);
         if (s.anfang == text.size()) break;
+        // The word's place in the memory of verdicts is asked for before the
+        // tests below, so that it has arrived by the time it is read.
+        const Wortplatz platz = wortplatz(scanner.wort, s.wortlaenge);
+        if (platz.fach) __builtin_prefetch(platz.fach);
+        // A word known before goes out as written, as an option or a unit
+        // does: the test for those is spared it. A client of the pipe hears
+        // of every known word, though, and of no option.
+        if (platz.fach && !s.unbekanntes_symbol && optionen.pipemodus != an) {
+            if (!abgeglichen) wortgedaechtnis_abgleichen(norekur);
+            abgeglichen = true;
+            if (gemerkter_befund(platz) != Wortbefund::offen) {
+                scanner.wort[0] = '\0';
+                pos = s.ende;
+                continue;
+            }
+        }
 
         if (scanner.wort[0] == '\0' || ungeprueft(text, s.anfang, s.ende, std::string_view(scanner.wort, s.wortlaenge))) {
             // No letter in the span (a lone \- or a quote sequence), or an
@@ -191,11 +207,9 @@ void kontrolle(std::string& text) {
             optionen.vorschlaege = vorher;
         } else {
             const char erstes = scanner.wort[0];
-            const std::size_t n = s.wortlaenge;
             if (!abgeglichen) wortgedaechtnis_abgleichen(norekur);
             abgeglichen = true;
             // Found before the analysis, which may lower the word's first letter.
-            const Wortplatz platz = wortplatz(scanner.wort, n);
             Wortbefund befund = gemerkter_befund(platz);
             if (befund == Wortbefund::offen) {
                 erkennung.norekur = norekur;
