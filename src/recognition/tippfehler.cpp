@@ -97,8 +97,24 @@ long edit_stelle(const char* w, std::size_t n, const char* e, std::size_t m, std
 }
 
 // Among the entries lo to hi, the first at or after the bytes p (k of
-// them), or the first that no longer begins with them (bis: true).
+// them), or the first that no longer begins with them (bis: true). A long
+// range of a list with samples is searched through them, for the first
+// entry not below the bytes, or not below the least bytes that sort after
+// all that begin with them (the last byte below 0xFF raised by one, the
+// 0xFF bytes after it dropped).
 std::int32_t grenze(const Wortliste& l, const char* p, std::size_t k, bool bis, std::int32_t lo, std::int32_t hi) {
+    if (hi - lo > 2 * stichprobenabstand && !l.stichproben().empty() && k < wortbreite) {
+        char schranke[wortbreite];
+        std::memcpy(schranke, p, k);
+        std::size_t m = k;
+        if (bis) {
+            while (m > 0 && static_cast<unsigned char>(schranke[m - 1]) == 0xFF) --m;
+            if (m == 0) return hi;
+            schranke[m - 1] = static_cast<char>(static_cast<unsigned char>(schranke[m - 1]) + 1);
+        }
+        schranke[m] = '\0';
+        return untere_grenze(l, schranke, lo, hi - 1);
+    }
     while (lo < hi) {
         const std::int32_t mid = lo + (hi - lo) / 2;
         const int r = std::strncmp(l.eintrag(mid), p, k);

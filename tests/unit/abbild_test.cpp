@@ -258,8 +258,10 @@ TEST_F(Abbild, SearchesThroughTheSamplesEndLikeTheBinarySearch) {
 TEST_F(Abbild, TypoVerdictsAreTheSameThroughTheSamples) {
     // baumwar (baum + war): its first letter replaced, haumwar, lies in the
     // row of "ha", hundreds of entries long; hartwar: a letter added behind
-    // the first, haartwar, in the same row.
-    std::vector<std::string> w{"in", "zusehen", "hart", "war", "baum", "inusehen", "kzusehen", "haartwar", "haumwar"};
+    // the first, haartwar, in the same row. habzelt (hab + zelt): its
+    // neighbour habzel lies behind two rows of hundreds, in the row of "hab".
+    std::vector<std::string> w{"in", "zusehen", "hart", "war", "baum", "inusehen", "kzusehen", "haartwar", "haumwar",
+                               "hab", "zelt", "habzel"};
     for (char a = 'a'; a <= 'z'; ++a)
         for (char b = 'a'; b <= 'z'; ++b) {
             w.push_back(std::string("in") + a + b + "e");
@@ -280,7 +282,7 @@ TEST_F(Abbild, TypoVerdictsAreTheSameThroughTheSamples) {
         ww::alles_zuruecksetzen();
         ww::listen.standard = std::move(liste);
         std::string u;
-        for (const char* wort : {"baumwar", "Baumwar", "inzusehen", "hartwar", "hartbaum"}) {
+        for (const char* wort : {"baumwar", "Baumwar", "inzusehen", "hartwar", "hartbaum", "habzelt"}) {
             std::strcpy(ww::scanner.wort, wort);
             u += ww::such(ww::scanner.wort) == 0 ? '+' : '-';
         }
@@ -289,7 +291,7 @@ TEST_F(Abbild, TypoVerdictsAreTheSameThroughTheSamples) {
     };
     const std::string durch_proben = urteile(mit);
     EXPECT_EQ(durch_proben, urteile(ohne));
-    EXPECT_EQ(durch_proben, "----+");  // hartbaum: a compound with no word one edit away
+    EXPECT_EQ(durch_proben, "----+-");  // hartbaum: a compound with no word one edit away
 }
 
 TEST_F(Abbild, AListWhoseEntriesDoNotRiseIsSearchedWithoutSamples) {
