@@ -46,11 +46,24 @@ struct Wortbau {
     void nachziehen() { laenge = std::strlen(scanner.wort); }  // after a decoder appended
 };
 
-// Copies the run of letters at pos into the word and moves past it.
-void buchstaben(const std::string& text, std::size_t& pos, Wortbau& wort) {
+// Copies the run of letters at pos into the word and moves past it. A
+// short run is copied as sixteen bytes where both buffers hold them (the
+// word's end is marked after it), which costs less than a call of memcpy.
+[[gnu::always_inline]] inline void buchstaben(const std::string& text, std::size_t& pos, Wortbau& wort) {
     const std::size_t anfang = pos;
-    while (pos < text.size() && ist_buchstabe(text[pos])) ++pos;
-    wort.lauf(text.data() + anfang, pos - anfang);
+    const char* d = text.data();
+    const std::size_t n = text.size();
+    // The text's closing zero byte is no letter: the run ends there at the latest.
+    while (ist_buchstabe(d[pos])) ++pos;
+    if (pos > n) pos = n;
+    const std::size_t lang = pos - anfang;
+    if (lang <= 16 && anfang + 16 <= n && wort.laenge + 17 <= wortbreite) {
+        std::memcpy(scanner.wort + wort.laenge, d + anfang, 16);
+        wort.laenge += lang;
+        scanner.wort[wort.laenge] = '\0';
+        return;
+    }
+    wort.lauf(d + anfang, lang);
 }
 
 // One backslash sequence inside a word. Returns false when the text ends
