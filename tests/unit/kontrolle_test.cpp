@@ -108,6 +108,7 @@ TEST_F(Kontrolle, ReportsExactlyTheUnknownWordsInOrder) {
         {"Stra\\ss e, Stra{\\ss}e und Stra\\3e", ""},
         {"M\\\"uller und Gr\"o\"se", ""},
         {"Xaus und Haus und Yort.", "Xaus\nYort\n"},
+        {"Xaus Haus Xaus xaus", "Xaus\nXaus\nxaus\n"},       // every time, as written
         {"Und", ""},                                    // capital at a sentence start
         {"Gr\\\"o\\ss e", ""},
         {"na\\\"ive", "naive\n"},                        // unknown accent: reported, not looked up
@@ -172,6 +173,7 @@ TEST_F(Kontrolle, OptionsAndUnitsAreNotLookedUp) {
         {"12 pt", "pt\n"},                                 // not joined to the number
         {"3rd 64bit a4paper pt", "rd\nbit\npaper\npt\n"},   // only units follow a number
         {"12PT", "PT\n"},
+        {"pt 12pt pt", "pt\npt\n"},                       // an unknown word met before is a unit still
         {"Ost\"=West", "Ost\nWest\n"},                     // German TeX hyphen, not an option
         {"xy\0=yz"s, "xy\n"},                             // a zero byte is no blank
         {"a=b;plain a=b(more) x=y)end", "plain\nmore\nend\n"},  // semicolon and parentheses end a value
