@@ -247,7 +247,6 @@ SECTIONS
     *libwortwart_kern.a:kodierung.cpp.o(.text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEmmPKcm.isra.0)
     *libwortwart_kern.a:kodierung.cpp.o(.text._ZSt4copyIN9__gnu_cxx17__normal_iteratorIPjSt6vectorIjSaIjEEEESt15_Deque_iteratorIjRjS2_EET0_T_SB_SA_)
     *libwortwart_kern.a:kodierung.cpp.o(.text.startup._GLOBAL__sub_I__ZN2ww9kodierungE)
-    *libwortwart_kern.a:kontrolle.cpp.o(.text._ZN2ww12_GLOBAL__N_110buchstabenERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERmRNS0_7WortbauE)
     *libwortwart_kern.a:kontrolle.cpp.o(.text._ZN2ww14wort_schneidenERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEmb)
     *libwortwart_kern.a:kontrolle.cpp.o(.text._ZN2ww9kontrolleERNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE)
     *libwortwart_kern.a:laden.cpp.o(.text._ZN2ww12_GLOBAL__N_114im_verzeichnisERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES8_)
