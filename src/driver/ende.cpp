@@ -91,7 +91,7 @@ void austausch_pruefen(const std::string& eingabe, const std::string& ausgabe) {
 }
 
 bool ausgabe_anlegen(const std::string& eingabe, const std::string& ausgabe, std::FILE*& datei, const char* modus) {
-    datei = std::fopen(ausgabe.c_str(), modus);
+    datei = ueberschreibend_oeffnen(ausgabe, modus);
     if (!datei) return false;
     if (!rechte_uebernehmen(eingabe, datei))
         stderr_printf(texte::rechte_nicht_uebernommen, ausgabe.c_str(), eingabe.c_str());
@@ -100,7 +100,8 @@ bool ausgabe_anlegen(const std::string& eingabe, const std::string& ausgabe, std
 
 bool ausgabe_schliessen() {
     if (!dateien.aus) return !zeilen.schreibfehler;
-    const bool geleert = std::fflush(dateien.aus) == 0 && !std::ferror(dateien.aus);
+    // Written over where it stood, the file is cut to the new text.
+    const bool geleert = bis_hier_kuerzen(dateien.aus) && !std::ferror(dateien.aus);
     const bool geschlossen = std::fclose(dateien.aus) == 0;
     dateien.aus = nullptr;
     return geleert && geschlossen && !zeilen.schreibfehler;

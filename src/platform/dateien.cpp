@@ -44,6 +44,23 @@ bool umbenennen(const std::string& von, const std::string& nach) {
 
 bool entfernen(const std::string& name) { return unlink(name.c_str()) == 0; }
 
+std::FILE* ueberschreibend_oeffnen(const std::string& name, const char* modus) {
+    if (std::FILE* f = std::fopen(name.c_str(), "r+b")) {
+        struct stat info;
+        if (fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode)) return f;
+        std::fclose(f);
+    }
+    return std::fopen(name.c_str(), modus);
+}
+
+bool bis_hier_kuerzen(std::FILE* datei) {
+    if (std::fflush(datei) != 0) return false;
+    const off_t stelle = ftello(datei);
+    struct stat info;
+    if (stelle < 0 || fstat(fileno(datei), &info) != 0) return false;
+    return !S_ISREG(info.st_mode) || info.st_size == stelle || ftruncate(fileno(datei), stelle) == 0;
+}
+
 bool existiert(const std::string& name) {
     struct stat info;
     return stat(name.c_str(), &info) == 0;

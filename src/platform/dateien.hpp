@@ -18,6 +18,18 @@ bool datei_lesen(const std::string& name, std::string& inhalt);
 // good one.
 bool datei_ablegen(const std::string& ziel, const std::string& text);
 bool entfernen(const std::string& name);
+// Opens the file that receives a checked text, to be written from its
+// beginning (modus as fopen's, "wb" or "wb+"). A regular file of that name,
+// mostly the text of the run before, is written over where it stands and
+// cut to what was written when it is closed (bis_hier_kuerzen), instead of
+// being emptied first: emptying makes the file system give its blocks back
+// at once and write the new text out at once when it is closed, which
+// costs a short run about a tenth of its time. Anything else is opened
+// with modus.
+std::FILE* ueberschreibend_oeffnen(const std::string& name, const char* modus);
+// Writes out what the file buffers and cuts a regular file to the bytes
+// written so far; false when either fails.
+bool bis_hier_kuerzen(std::FILE* datei);
 bool existiert(const std::string& name);
 // True when the name leads to a regular file (a link to one counts). A
 // named pipe or a device is none: reading it may wait for ever, and it

@@ -102,17 +102,24 @@ TEST_F(Lauf, LicenceAndTheLongForms) {
 
 TEST_F(Lauf, AFileRunsThroughAndIsExchangedByteForByte) {
     const std::string quelle = "Text $x$ \\emph{mehr} % Kommentar\r\n\n1 \x84\x94\n\0ende ohne Zeilenende"s;
-    platz.schreibe("brief.tex", quelle);
-    platz.schreibe("brief.old", "von einem alten Lauf");
-    platz.schreibe("wortwart.tmp", "liegt herum");
-    const auto e = platz.starte(e2e::englisch, {"brief", "/q"});
-    EXPECT_EQ(e.code, 0) << e.fehler;
-    EXPECT_EQ(e.aus.substr(0, 50), "This is WORTWART version 1.2 \nChecking brief.tex \n");
-    EXPECT_EQ(e.aus.back(), '\n');
-    EXPECT_EQ(platz.lies("brief.tex"), quelle);
-    EXPECT_EQ(platz.lies("brief.old"), quelle);
-    EXPECT_EQ(platz.lies("wortwart.tmp"), "liegt herum");
-    EXPECT_EQ(platz.lies("wortwart.log").substr(0, 50), "This is WORTWART version 1.2 \nChecking brief.tex \n");
+    // The file of the run before, which the new text is written over:
+    // shorter, as long and longer than the text, or none.
+    const std::string alte[] = {"von einem alten Lauf", std::string(quelle.size(), 'x'), std::string(5000, 'y'), ""};
+    for (const std::string& alt : alte) {
+        SCOPED_TRACE(alt.size());
+        platz.schreibe("brief.tex", quelle);
+        if (alt.empty()) std::filesystem::remove(platz.pfad() + "/brief.old");
+        else platz.schreibe("brief.old", alt);
+        platz.schreibe("wortwart.tmp", "liegt herum");
+        const auto e = platz.starte(e2e::englisch, {"brief", "/q"});
+        EXPECT_EQ(e.code, 0) << e.fehler;
+        EXPECT_EQ(e.aus.substr(0, 50), "This is WORTWART version 1.2 \nChecking brief.tex \n");
+        EXPECT_EQ(e.aus.back(), '\n');
+        EXPECT_EQ(platz.lies("brief.tex"), quelle);
+        EXPECT_EQ(platz.lies("brief.old"), quelle);
+        EXPECT_EQ(platz.lies("wortwart.tmp"), "liegt herum");
+        EXPECT_EQ(platz.lies("wortwart.log").substr(0, 50), "This is WORTWART version 1.2 \nChecking brief.tex \n");
+    }
 }
 
 TEST_F(Lauf, GermanLogBeginsWithTheVersionAndTheSource) {

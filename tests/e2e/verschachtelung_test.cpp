@@ -303,6 +303,9 @@ TEST_F(Verschachtelung, DocumentWithTwoNestedFiles) {
     platz.schreibe("haupt.tex", haupt);
     platz.schreibe("kap1.tex", kap1);
     platz.schreibe("kap2.tex", kap2);
+    // Files of a run before, longer than the texts written over them.
+    platz.schreibe("haupt.old", std::string(3000, 'x'));
+    platz.schreibe("kap1.old", std::string(3000, 'y'));
     const e2e::Ergebnis e = pruefe({"/q"});
     EXPECT_EQ(e.code, 0) << e.fehler;
     EXPECT_EQ(e.fehler, "");
