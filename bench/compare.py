@@ -21,7 +21,8 @@ targets:
 
 The programs, their lists and the helper bench/messlauf (which measures
 one run) come from the build directory; --before adds the programs of an
-older build, run on the same lists. aspell and hunspell with their
+older build, run on the same lists (their compiled forms made by that
+build's own wortwart-liste, as a build writes them). aspell and hunspell with their
 German and English dictionaries are installed from Debian's packages
 when they are missing (as root; --no-install skips that).
 """
@@ -98,18 +99,19 @@ class Messer:
         self.arbeit = arbeit
         self.env = env
 
-    def einmal(self, befehl, eingabe, ausgabe):
+    def einmal(self, befehl, eingabe, ausgabe, env=None):
         aufruf = [self.messlauf, "-o", ausgabe]
         if eingabe:
             aufruf += ["-i", eingabe]
-        aus = subprocess.run(aufruf + befehl, capture_output=True, text=True, cwd=self.arbeit, env=self.env)
+        aus = subprocess.run(aufruf + befehl, capture_output=True, text=True, cwd=self.arbeit, env=env or self.env)
         if aus.returncode != 0:
             sys.exit(f"messlauf failed on {befehl[0]}: {aus.stderr.strip()}")
         sekunden, kib, code, prozessor = aus.stdout.split()[:4]
         return float(sekunden), int(kib), int(code), float(prozessor)
 
     def reihum(self, aufgaben, runs):
-        """Runs each task (command, input, preparation) once a round, so that a
+        """Runs each task (command, input, preparation, and an environment of
+        its own where a fourth is given) once a round, so that a
         change in the machine's load falls on all of them alike, in turns
         forwards and backwards. For each:
         median wall seconds, median processor seconds, peak KiB over every
@@ -122,10 +124,10 @@ class Messer:
             folge = list(enumerate(aufgaben))
             if runde % 2:
                 folge.reverse()
-            for k, (befehl, eingabe, vorbereiten) in folge:
+            for k, (befehl, eingabe, vorbereiten, *eigene) in folge:
                 if vorbereiten:
                     vorbereiten()
-                dauer, kib, code, prozessor = self.einmal(befehl, eingabe, self.ausgabe(k))
+                dauer, kib, code, prozessor = self.einmal(befehl, eingabe, self.ausgabe(k), *eigene)
                 zeiten, cpu, spitze, _ = messungen[k]
                 zeiten.append(dauer)
                 cpu.append(prozessor)
@@ -188,6 +190,22 @@ def main():
     for name in datendateien(bindir):
         shutil.copy2(os.path.join(bindir, name), listenordner)
     env = {**os.environ, "SPELLPATH": listenordner, "LC_ALL": "C"}
+    # The build before reads the same lists, with compiled forms of its own
+    # making: a compiled form of another format would be ignored by it, and
+    # it would read every list as text.
+    vorher_env = None
+    if vorher:
+        vorher_listen = os.path.join(arbeit, "listen-vorher")
+        os.mkdir(vorher_listen)
+        for name in datendateien(bindir):
+            if not name.endswith(".abbild"):
+                shutil.copy2(os.path.join(bindir, name), vorher_listen)
+        werkzeug = os.path.join(vorher_bin, "wortwart-liste")
+        zu_uebersetzen = [os.path.join(vorher_listen, name) for name in sorted(os.listdir(vorher_listen))
+                          if os.path.exists(os.path.join(bindir, name + ".abbild"))]
+        if os.path.exists(werkzeug) and zu_uebersetzen:
+            subprocess.run([werkzeug, "--compile", *zu_uebersetzen], capture_output=True, check=False)
+        vorher_env = {**env, "SPELLPATH": vorher_listen}
     messer = Messer(messlauf, arbeit, env)
     dokumente = [
         ("de", "German LaTeX, code page 850", os.path.join(korpus, "de-l2kurz", "cp850"), "cp850", "de", "de_DE"),
@@ -238,7 +256,8 @@ def main():
             if gross and shutil.which("hunspell"):
                 kandidaten.append(("hunspell -l -t", ["hunspell", "-l", "-t", "-d", woerterbuch, "-i", "utf-8"],
                                    utf8_doc, lambda out: len(out.splitlines())))
-            aufgaben = [(befehl, eingabe, zuruecksetzen if name.startswith(("wortwart", "before")) else None)
+            aufgaben = [(befehl, eingabe, zuruecksetzen if name.startswith(("wortwart", "before")) else None,
+                         vorher_env if name.startswith("before") else None)
                         for name, befehl, eingabe, _ in kandidaten]
             basis = None
             for (name, _, _, zaehlen), (median, cpu, spitze, code, out) in zip(kandidaten,
@@ -266,7 +285,8 @@ def main():
             if shutil.which("hunspell"):
                 kandidaten.append(("hunspell -l -t", ["hunspell", "-l", "-t", "-d", woerterbuch], leer, None))
             leeren()
-            gemessen = messer.reihum([(b, e, v) for _, b, e, v in kandidaten], args.runs)
+            gemessen = messer.reihum([(b, e, v, vorher_env if n.startswith("before") else None)
+                                      for n, b, e, v in kandidaten], args.runs)
             basis = gemessen[0][0]
             for (name, _, _, _), (median, cpu, spitze, _, _) in zip(kandidaten, gemessen):
                 ergebnis[(kurz + "0", name)] = (median, spitze)
