@@ -5,8 +5,9 @@
 // a header, the first-letter index, the samples of a sorted list (see
 // Wortliste::stichproben), the word filter (wortfilter.hpp), the offset
 // table and the text buffer, byte for byte as they are in memory, and
-// after them the index of the proposal search (formenindex.hpp). A run maps it and, once it has shown
-// that it belongs to the list, searches it in place; the proposal index is
+// after them the index of the proposal search (formenindex.hpp). A run
+// maps it and, once it has shown that it belongs to the list, searches it
+// in place; the proposal index is
 // checked (its own checksum, its shape) only when a run first proposes,
 // so a run that proposes nothing never reads it.
 //

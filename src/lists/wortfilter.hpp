@@ -55,18 +55,24 @@ inline std::uint64_t filterwert(const char* wort, std::size_t n) {
     return h;
 }
 
-// The word's block: the top half of the hash scaled to the number of
-// blocks. Its bits: nine bits each from the hash mixed once more.
-inline std::size_t filterblock(std::uint64_t h, std::size_t bloecke) {
-    return static_cast<std::size_t>(((h >> 32) * bloecke) >> 32);
+// Where a word's bits lie: the block chosen by the top half of its hash
+// scaled to the number of blocks (at least one), as the index of its first
+// 64-bit word, and the bits, nine bits each of the hash mixed once more.
+// The writer and the test of a word take the one choice.
+struct Filterstelle {
+    std::size_t block;
+    std::uint64_t bits;
+};
+inline Filterstelle filterstelle(std::size_t bloecke, const char* wort, std::size_t n) {
+    const std::uint64_t h = filterwert(wort, n);
+    return {static_cast<std::size_t>(((h >> 32) * bloecke) >> 32) * filterblockworte, (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull};
 }
-inline std::uint64_t filterbitfolge(std::uint64_t h) { return (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull; }
 
 // Sets the word's bits in the table (bloecke blocks of filterblockworte words).
 inline void filter_eintragen(std::uint64_t* tabelle, std::size_t bloecke, const char* wort, std::size_t n) {
-    const std::uint64_t h = filterwert(wort, n);
-    std::uint64_t* block = tabelle + filterblock(h, bloecke) * filterblockworte;
-    std::uint64_t b = filterbitfolge(h);
+    const Filterstelle s = filterstelle(bloecke, wort, n);
+    std::uint64_t* block = tabelle + s.block;
+    std::uint64_t b = s.bits;
     for (int k = 0; k < filterbits_je_wort; ++k, b >>= 9) block[(b >> 6) & 7] |= std::uint64_t{1} << (b & 63);
 }
 
@@ -75,9 +81,9 @@ inline void filter_eintragen(std::uint64_t* tabelle, std::size_t bloecke, const 
 inline bool filter_vielleicht(std::span<const std::uint64_t> tabelle, const char* wort, std::size_t n) {
     const std::size_t bloecke = tabelle.size() / filterblockworte;
     if (bloecke == 0) return true;
-    const std::uint64_t h = filterwert(wort, n);
-    const std::uint64_t* block = tabelle.data() + filterblock(h, bloecke) * filterblockworte;
-    std::uint64_t b = filterbitfolge(h);
+    const Filterstelle s = filterstelle(bloecke, wort, n);
+    const std::uint64_t* block = tabelle.data() + s.block;
+    std::uint64_t b = s.bits;
     bool alle = true;
     for (int k = 0; k < filterbits_je_wort; ++k, b >>= 9) alle &= (block[(b >> 6) & 7] >> (b & 63) & 1) != 0;
     return alle;

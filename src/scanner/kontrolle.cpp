@@ -55,7 +55,6 @@ struct Wortbau {
     const std::size_t n = text.size();
     // The text's closing zero byte is no letter: the run ends there at the latest.
     while (ist_buchstabe(d[pos])) ++pos;
-    if (pos > n) pos = n;
     const std::size_t lang = pos - anfang;
     if (lang <= 16 && anfang + 16 <= n && wort.laenge + 17 <= wortbreite) {
         std::memcpy(scanner.wort + wort.laenge, d + anfang, 16);
@@ -191,17 +190,17 @@ void kontrolle(std::string& text) {
     for (;;) {
         const Wortspanne s = wort_schneiden(text, pos, gtex);
         if (s.anfang == text.size()) break;
-        // The word's place in the memory of verdicts is asked for before the
-        // tests below, so that it has arrived by the time it is read.
+        // The verdict kept for the word, asked once. A word known before
+        // goes out as written, as an option or a unit does: the test for
+        // those is spared it. A client of the pipe hears of every known
+        // word, though, and of no option.
         const Wortplatz platz = wortplatz(scanner.wort, s.wortlaenge);
-        if (platz.fach) __builtin_prefetch(platz.fach);
-        // A word known before goes out as written, as an option or a unit
-        // does: the test for those is spared it. A client of the pipe hears
-        // of every known word, though, and of no option.
-        if (platz.fach && !s.unbekanntes_symbol && optionen.pipemodus != an) {
+        Wortbefund befund = Wortbefund::offen;
+        if (platz.fach && !s.unbekanntes_symbol) {
             if (!abgeglichen) wortgedaechtnis_abgleichen(norekur);
             abgeglichen = true;
-            if (gemerkter_befund(platz) != Wortbefund::offen) {
+            befund = gemerkter_befund(platz);
+            if (befund != Wortbefund::offen && optionen.pipemodus != an) {
                 scanner.wort[0] = '\0';
                 pos = s.ende;
                 continue;
@@ -219,11 +218,11 @@ void kontrolle(std::string& text) {
             melden(s, 1);
             optionen.vorschlaege = vorher;
         } else {
+            // The place was found before the analysis, which may lower the
+            // word's first letter.
             const char erstes = scanner.wort[0];
             if (!abgeglichen) wortgedaechtnis_abgleichen(norekur);
             abgeglichen = true;
-            // Found before the analysis, which may lower the word's first letter.
-            Wortbefund befund = gemerkter_befund(platz);
             if (befund == Wortbefund::offen) {
                 erkennung.norekur = norekur;
                 for (int i = 0; i < 5; ++i) erkennung.Gefunden[i][0] = '\0';
