@@ -1,6 +1,9 @@
 // The extended alphabet of code page 850 and its case mapping.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,6 +36,36 @@ inline std::string klein_850(std::string_view wort) {
     std::string k(wort);
     for (char& c : k) c = static_cast<char>(neutolow(static_cast<unsigned char>(c)));
     return k;
+}
+
+// The end of the run of letters at pos: the first byte from there on that
+// is no letter. The byte at n must be none (a string's closing zero).
+// Below the last eight bytes the run is looked at eight bytes at a time
+// where the processor keeps a number's lowest byte first: a byte below
+// 0x80 is a letter exactly when it is one of the 52 ASCII letters, so the
+// first byte that is no ASCII letter is found at once, and only a byte
+// from 0x80 up needs the table.
+inline std::size_t buchstaben_ende(const char* text, std::size_t pos, std::size_t n) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t einsen = 0x0101010101010101u;
+        constexpr std::uint64_t hohe = einsen * 0x80;
+        for (std::uint64_t x; pos + 8 <= n; pos += 8) {
+            std::memcpy(&x, text + pos, 8);
+            // Each byte lowered with its high bit cleared: the sums below
+            // stay inside their bytes, and their high bits tell "from a on"
+            // and "past z".
+            const std::uint64_t y = (x | einsen * 0x20) & ~hohe;
+            const std::uint64_t ab_a = y + einsen * (0x80 - 'a');
+            const std::uint64_t nach_z = y + einsen * (0x80 - 'z' - 1);
+            const std::uint64_t andere = ~(ab_a & ~nach_z & ~x) & hohe;
+            if (andere != 0) {
+                pos += static_cast<std::size_t>(std::countr_zero(andere)) / 8;
+                break;
+            }
+        }
+    }
+    while (neuisalpha(static_cast<unsigned char>(text[pos]))) ++pos;
+    return pos;
 }
 
 // Command names, keyword boundaries and declarations know only the 52

@@ -54,7 +54,7 @@ struct Wortbau {
     const char* d = text.data();
     const std::size_t n = text.size();
     // The text's closing zero byte is no letter: the run ends there at the latest.
-    while (ist_buchstabe(d[pos])) ++pos;
+    pos = buchstaben_ende(d, pos, n);
     const std::size_t lang = pos - anfang;
     if (lang <= 16 && anfang + 16 <= n && wort.laenge + 17 <= wortbreite) {
         std::memcpy(scanner.wort + wort.laenge, d + anfang, 16);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "scanner/alphabet.hpp"
 
@@ -52,6 +53,29 @@ TEST(Alphabet, StringsHoldTheLettersInOrder) {
     int buchstaben = 0;
     for (int b = 1; b < 256; ++b) buchstaben += ww::neuisalpha(static_cast<unsigned char>(b)) != 0;
     EXPECT_EQ(buchstaben, 85);
+}
+
+// The run of letters found eight bytes at a time ends where the table
+// says, for every byte at every place of the eight (and past them), and
+// never runs past the text's end.
+TEST(Alphabet, RunOfLettersEndsAtTheFirstByteTheTableCallsNoLetter) {
+    const auto byte_fuer_byte = [](const std::string& t, std::size_t pos) {
+        while (ww::neuisalpha(static_cast<unsigned char>(t[pos]))) ++pos;
+        return pos;
+    };
+    for (int b = 0; b < 256; ++b) {
+        for (std::size_t stelle = 0; stelle < 20; ++stelle) {
+            SCOPED_TRACE(testing::Message() << "byte " << b << " at " << stelle);
+            std::string text = "WortlautWortlautWortlaut";
+            text[stelle] = static_cast<char>(b);
+            for (std::size_t ab : {std::size_t{0}, std::size_t{3}})
+                EXPECT_EQ(ww::buchstaben_ende(text.data(), ab, text.size()), byte_fuer_byte(text, ab));
+        }
+    }
+    // Letters to the end: the closing zero ends the run.
+    const std::string lauter = "abcdefghijklmnopqrstuvwxyz\x84\x94\x81\xE1";
+    for (std::size_t ab = 0; ab <= lauter.size(); ++ab)
+        EXPECT_EQ(ww::buchstaben_ende(lauter.data(), ab, lauter.size()), lauter.size());
 }
 
 }  // namespace
