@@ -17,6 +17,7 @@
 // format version.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -46,8 +47,24 @@ inline std::uint64_t filterwert(const char* wort, std::size_t n) {
         h = (h ^ x) * faktor;
         h ^= h >> 29;
     }
+    // The last n - i bytes (fewer than eight) as a number, the first one
+    // lowest: from two loads that overlap where they hold the same bytes,
+    // which a loop over the bytes would leave to a guess at its end.
+    const std::size_t r = n - i;
+    const auto* b = reinterpret_cast<const unsigned char*>(wort + i);
     std::uint64_t rest = 0;
-    for (std::size_t j = 0; i + j < n; ++j) rest |= std::uint64_t{static_cast<unsigned char>(wort[i + j])} << (8 * j);
+    if (r >= 4) {
+        std::uint32_t vorn, hinten;
+        std::memcpy(&vorn, b, 4);
+        std::memcpy(&hinten, b + r - 4, 4);
+        if constexpr (std::endian::native == std::endian::big) {
+            vorn = __builtin_bswap32(vorn);
+            hinten = __builtin_bswap32(hinten);
+        }
+        rest = vorn | (std::uint64_t{hinten} << (8 * (r - 4)));
+    } else if (r > 0) {
+        rest = b[0] | (std::uint64_t{b[r / 2]} << (8 * (r / 2))) | (std::uint64_t{b[r - 1]} << (8 * (r - 1)));
+    }
     h = (h ^ rest) * faktor;
     h ^= h >> 32;
     h *= 0xD6E8FEB86659FD93ull;
@@ -63,14 +80,13 @@ struct Filterstelle {
     std::size_t block;
     std::uint64_t bits;
 };
-inline Filterstelle filterstelle(std::size_t bloecke, const char* wort, std::size_t n) {
-    const std::uint64_t h = filterwert(wort, n);
+inline Filterstelle filterstelle(std::size_t bloecke, std::uint64_t h) {
     return {static_cast<std::size_t>(((h >> 32) * bloecke) >> 32) * filterblockworte, (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull};
 }
 
 // Sets the word's bits in the table (bloecke blocks of filterblockworte words).
 inline void filter_eintragen(std::uint64_t* tabelle, std::size_t bloecke, const char* wort, std::size_t n) {
-    const Filterstelle s = filterstelle(bloecke, wort, n);
+    const Filterstelle s = filterstelle(bloecke, filterwert(wort, n));
     std::uint64_t* block = tabelle + s.block;
     std::uint64_t b = s.bits;
     for (int k = 0; k < filterbits_je_wort; ++k, b >>= 9) block[(b >> 6) & 7] |= std::uint64_t{1} << (b & 63);
@@ -78,15 +94,18 @@ inline void filter_eintragen(std::uint64_t* tabelle, std::size_t bloecke, const 
 
 // False when the word is certainly no entry of the list the table was
 // made for; true when it may be one. An empty table knows nothing: true.
-inline bool filter_vielleicht(std::span<const std::uint64_t> tabelle, const char* wort, std::size_t n) {
+inline bool filter_vielleicht(std::span<const std::uint64_t> tabelle, std::uint64_t wert) {
     const std::size_t bloecke = tabelle.size() / filterblockworte;
     if (bloecke == 0) return true;
-    const Filterstelle s = filterstelle(bloecke, wort, n);
+    const Filterstelle s = filterstelle(bloecke, wert);
     const std::uint64_t* block = tabelle.data() + s.block;
     std::uint64_t b = s.bits;
     bool alle = true;
     for (int k = 0; k < filterbits_je_wort; ++k, b >>= 9) alle &= (block[(b >> 6) & 7] >> (b & 63) & 1) != 0;
     return alle;
+}
+inline bool filter_vielleicht(std::span<const std::uint64_t> tabelle, const char* wort, std::size_t n) {
+    return filter_vielleicht(tabelle, filterwert(wort, n));
 }
 
 }  // namespace ww

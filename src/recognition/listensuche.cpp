@@ -139,6 +139,17 @@ int binaer_suchen(const Wortliste& liste, const char* wort, std::int32_t& mitte)
     return r;
 }
 
+// Whether the entry at e sorts below the word w of n bytes (as by
+// sort_function), for an entry of a text that ends at ende. Where the text
+// holds the n + 1 bytes from e on, they are compared at once: up to the
+// word's closing zero, the first byte that differs decides, and an entry
+// that ends first has its zero byte there. The byte loop would end at a
+// place the processor cannot foresee.
+bool eintrag_darunter(const char* e, const char* ende, const char* w, std::size_t n) {
+    if (static_cast<std::size_t>(ende - e) > n) return std::memcmp(e, w, n + 1) < 0;
+    return sort_function(e, w) < 0;
+}
+
 }  // namespace
 
 // The first entry of lo..hi that does not sort below the word, hi + 1 when
@@ -149,20 +160,39 @@ std::int32_t untere_grenze(const Wortliste& liste, const char* wort, std::int32_
     const std::span<const std::uint64_t> proben = liste.stichproben();
     constexpr std::int32_t abstand = stichprobenabstand;
     const std::uint64_t schluessel = anfangsschluessel(wort);
+    const std::size_t n = std::strlen(wort);
     // Samples a to b - 1 are those inside lo..hi; the first one not below the word is sought.
     std::int32_t a = (lo + abstand - 1) / abstand;
     const std::int32_t erste = a;
-    std::int32_t b = hi / abstand + 1;
-    const std::int32_t ende = b;
+    const std::int32_t ende = hi / abstand + 1;
     const char* text = liste.text();
+    const char* text_ende = text + liste.textgroesse();
     const std::int32_t* stellen = liste.probenstellen.size() == proben.size() ? liste.probenstellen.data() : nullptr;
     auto probentext = [&](std::int32_t m) { return stellen ? text + stellen[m] : liste.eintrag(m * abstand); };
-    while (a < b) {
-        const std::int32_t m = a + (b - a) / 2;
-        const std::uint64_t probe = proben[static_cast<std::size_t>(m)];
-        const bool darunter = probe != schluessel ? probe < schluessel : sort_function(probentext(m), wort) < 0;
-        if (darunter) a = m + 1;
-        else b = m;
+    // The keys rise with the samples. The first sample whose key is not
+    // below the word's is found by halving a range whose length alone
+    // decides the steps: each step moves its start by an amount masked by
+    // the comparison, with no branch whose way the processor would guess.
+    if (a < ende) {
+        std::int32_t laenge = ende - a;
+        while (laenge > 1) {
+            const std::int32_t haelfte = laenge / 2;
+            const bool unter = proben[static_cast<std::size_t>(a + haelfte - 1)] < schluessel;
+            a += haelfte & -static_cast<std::int32_t>(unter);
+            laenge -= haelfte;
+        }
+        a += static_cast<std::int32_t>(proben[static_cast<std::size_t>(a)] < schluessel);
+    }
+    // Samples whose key equals the word's begin alike in eight bytes: their texts decide.
+    if (a < ende && proben[static_cast<std::size_t>(a)] == schluessel) {
+        std::int32_t b = ende;
+        while (a < b) {
+            const std::int32_t m = a + (b - a) / 2;
+            if (proben[static_cast<std::size_t>(m)] == schluessel && eintrag_darunter(probentext(m), text_ende, wort, n))
+                a = m + 1;
+            else
+                b = m;
+        }
     }
     std::int32_t von = a > erste ? (a - 1) * abstand + 1 : lo;
     std::int32_t bis = a < ende ? a * abstand : hi + 1;
@@ -183,10 +213,15 @@ std::int32_t untere_grenze(const Wortliste& liste, const char* wort, std::int32_
         const char* schluss = liste.eintrag(bis - 1);
         for (const char* z = anfang; z <= schluss; z += 64) __builtin_prefetch(z);
     }
-    while (von < bis) {
-        const std::int32_t m = von + (bis - von) / 2;
-        if (sort_function(liste.eintrag(m), wort) < 0) von = m + 1;
-        else bis = m;
+    // As among the samples: the range's length alone decides the steps.
+    if (von < bis) {
+        std::int32_t laenge = bis - von;
+        while (laenge > 1) {
+            const std::int32_t haelfte = laenge / 2;
+            von += haelfte & -static_cast<std::int32_t>(eintrag_darunter(liste.eintrag(von + haelfte - 1), text_ende, wort, n));
+            laenge -= haelfte;
+        }
+        von += static_cast<std::int32_t>(eintrag_darunter(liste.eintrag(von), text_ende, wort, n));
     }
     return von;
 }
@@ -227,11 +262,9 @@ constexpr std::size_t gedaechtnis_groesste = std::size_t{1} << 16;
 constexpr std::size_t laengstes_gemerktes = 255;  // the length is kept in one byte
 constexpr std::int32_t kleine_liste = 16;          // searched without the memory
 
-std::uint32_t streuwert(const char* wort, std::size_t n) {
-    std::uint32_t h = 2166136261u;  // FNV-1a
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(wort[i])) * 16777619u;
-    return h;
-}
+// A word's place in the memory comes from the hash the word filter asks
+// for too (its lower half): a lookup computes it once.
+std::uint32_t streuwert(std::uint64_t filterhash) { return static_cast<std::uint32_t>(filterhash); }
 
 // A place: the record's offset + 1 in the low 24 bits, the top eight
 // bits of the word's hash above them (the low bits choose the place).
@@ -292,7 +325,7 @@ bool platz_schaffen(Suchgedaechtnis& g) {
         for (const std::uint32_t p : alt) {
             if (p == 0) continue;
             const char* gemerkt = eintrag_von(g, p);
-            std::size_t i = streuwert(gemerkt + 1, static_cast<unsigned char>(gemerkt[0])) & maske;
+            std::size_t i = streuwert(filterwert(gemerkt + 1, static_cast<unsigned char>(gemerkt[0]))) & maske;
             while (g.plaetze[i] != 0) i = (i + 1) & maske;
             g.plaetze[i] = p;
         }
@@ -356,15 +389,17 @@ int listensuche(const Wortliste& liste, const char* wort, std::int32_t* mitte) {
     // A word too long for the memory is searched at once too.
     const std::size_t n = std::strlen(wort);
     // A word the filter knows to be missing needs no search, unless the
-    // caller wants the place where the search would have ended.
-    if (!mitte && liste.einfach() && !filter_vielleicht(liste.filter(), wort, n)) return 1;
+    // caller wants the place where the search would have ended. One hash
+    // serves the filter and the memory.
+    const std::uint64_t wert = liste.einfach() ? filterwert(wort, n) : 0;
+    if (!mitte && liste.einfach() && !filter_vielleicht(liste.filter(), wert)) return 1;
     if (!liste.einfach() || liste.anzahl <= kleine_liste || n > laengstes_gemerktes) {
         const int r = direkt_suchen(liste, wort, mid);
         if (mitte) *mitte = mid;
         return r;
     }
     Suchgedaechtnis& g = liste.gedaechtnis;
-    const std::uint32_t h = streuwert(wort, n);
+    const std::uint32_t h = streuwert(wert);
     if (!g.plaetze.empty()) {
         const std::uint32_t p = platz_finden(g, h, wort, n);
         if (p != 0) return gemerkte_antwort(g, p, mitte);

@@ -57,12 +57,12 @@ Wortplatz wortplatz(const char* wort, std::size_t n) {
         std::memcpy(&p.vorn, b, 8);
         std::memcpy(&p.hinten, b + 8, 8);
         const std::size_t bytes = n + 1;  // the length and the word
-        if (bytes < 8) {
-            p.vorn &= (std::uint64_t{1} << (8 * bytes)) - 1;
-            p.hinten = 0;
-        } else {
-            p.hinten &= (std::uint64_t{1} << (8 * (bytes - 8))) - 1;
-        }
+        // The masks of the bytes kept in either number, without a branch
+        // (a word's length is a guess the processor misses): two shifts
+        // of at most 32 bits each give a mask of all 64 bits as well.
+        auto maske = [](std::size_t k) { return ((std::uint64_t{1} << (4 * k)) << (4 * k)) - 1; };
+        p.vorn &= maske(bytes < 8 ? bytes : 8);
+        p.hinten &= maske(bytes > 8 ? bytes - 8 : 0);
     } else {
         for (std::size_t i = 0; i < n; ++i) b[1 + i] = static_cast<unsigned char>(wort[i]);
         std::memcpy(&p.vorn, b, 8);

@@ -194,8 +194,7 @@ void schluesselwoerter() {
         if (buchstabe == linein.size()) return;
         const std::size_t abstand = buchstabe - zeilen.point;
 
-        std::size_t lauf = buchstabe + 1;
-        while (buchstabe_an(linein, lauf)) ++lauf;
+        std::size_t lauf = ascii_buchstaben_ende(linein.data(), buchstabe + 1, linein.size());
         lauf -= buchstabe;
         const std::size_t schluessel =
             Hilfstabellen::schluessel_von(static_cast<unsigned char>(linein[buchstabe]), lauf);
@@ -390,8 +389,7 @@ void backslash() {
     // A control word with the keywords that follow it.
     if (buchstabe_an(linein, p + 1)) {
         kontrolle(zeilen.lineout);
-        std::size_t ende = p + 1;
-        while (buchstabe_an(linein, ende)) ++ende;
+        const std::size_t ende = ascii_buchstaben_ende(linein.data(), p + 1, linein.size());
         const std::string_view name = std::string_view(linein).substr(p + 1, ende - p - 1);
         kurzverb_erklaerung(name, ende);
         if (inline_verbatim(name, p, ende) || eigenes_argument(name, p, ende)) return;

@@ -179,6 +179,40 @@ std::vector<std::string> nachbarn(const ww::Wortliste& l) {
     return w;
 }
 
+// The filter's hash belongs to the compiled form: whatever way it is
+// computed, it gives the value the format defines, eight bytes at a time
+// and the last ones one by one, the first one lowest. Compiled forms
+// written by earlier builds stay valid only so.
+TEST(Wortfilter, HashIsTheOneTheFormatDefines) {
+    auto wie_definiert = [](const char* wort, std::size_t n) {
+        constexpr std::uint64_t faktor = 0x9E3779B97F4A7C15ull;
+        std::uint64_t h = 0x243F6A8885A308D3ull ^ (n * faktor);
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t x;
+            std::memcpy(&x, wort + i, 8);
+            h = (h ^ x) * faktor;
+            h ^= h >> 29;
+        }
+        std::uint64_t rest = 0;
+        for (std::size_t j = 0; i + j < n; ++j) rest |= std::uint64_t{static_cast<unsigned char>(wort[i + j])} << (8 * j);
+        h = (h ^ rest) * faktor;
+        h ^= h >> 32;
+        h *= 0xD6E8FEB86659FD93ull;
+        h ^= h >> 32;
+        return h;
+    };
+    std::mt19937 zufall(20);
+    for (std::size_t n = 0; n <= 40; ++n) {
+        for (int probe = 0; probe < 50; ++probe) {
+            std::string wort(n, '\0');
+            for (char& c : wort) c = static_cast<char>(zufall());
+            SCOPED_TRACE(n);
+            ASSERT_EQ(ww::filterwert(wort.data(), n), wie_definiert(wort.data(), n));
+        }
+    }
+}
+
 TEST_F(Abbild, SearchesThroughTheSamplesEndLikeTheBinarySearch) {
     // Lists around the sample spacing (16 entries) and larger ones, with
     // first letters of many entries and of one, long shared beginnings

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -68,14 +69,24 @@ TEST(Alphabet, RunOfLettersEndsAtTheFirstByteTheTableCallsNoLetter) {
             SCOPED_TRACE(testing::Message() << "byte " << b << " at " << stelle);
             std::string text = "WortlautWortlautWortlaut";
             text[stelle] = static_cast<char>(b);
-            for (std::size_t ab : {std::size_t{0}, std::size_t{3}})
+            for (std::size_t ab : {std::size_t{0}, std::size_t{3}}) {
                 EXPECT_EQ(ww::buchstaben_ende(text.data(), ab, text.size()), byte_fuer_byte(text, ab));
+                // Command names know the ASCII letters alone.
+                std::size_t ascii = ab;
+                while (ascii < text.size() && ww::ascii_buchstabe(static_cast<unsigned char>(text[ascii]))) ++ascii;
+                EXPECT_EQ(ww::ascii_buchstaben_ende(text.data(), ab, text.size()), ascii);
+            }
         }
     }
     // Letters to the end: the closing zero ends the run.
     const std::string lauter = "abcdefghijklmnopqrstuvwxyz\x84\x94\x81\xE1";
-    for (std::size_t ab = 0; ab <= lauter.size(); ++ab)
+    for (std::size_t ab = 0; ab <= lauter.size(); ++ab) {
         EXPECT_EQ(ww::buchstaben_ende(lauter.data(), ab, lauter.size()), lauter.size());
+        EXPECT_EQ(ww::ascii_buchstaben_ende(lauter.data(), ab, lauter.size()), std::max<std::size_t>(ab, 26));
+    }
+    // A run of ASCII letters that fills the text ends at its end, not at its closing zero only.
+    const std::string name = "newcommandnewcommand";
+    EXPECT_EQ(ww::ascii_buchstaben_ende(name.data(), 2, 12), 12u);
 }
 
 }  // namespace

@@ -43,6 +43,14 @@ TEST(WortSchneiden, WordsAndSpans) {
         {true, "  123, ;", "", "", false},
         {true, "x\0yz"s, "x", "x", false},
         {true, "\x01\xA1\xE1t"s, "\xE1t", "\xE1t", false},      // \xA1 is no letter
+        // Gaps of every length before a word, or before the end.
+        {true, " a", "a", "a", false},
+        {true, ", a", "a", "a", false},
+        {true, ",;: a", "a", "a", false},
+        {false, "\"a", "a", "a", false},                      // no quote notation: a gap of one
+        {true, " \\ss ", "\xE1", "\\ss ", false},
+        {true, " ", "", "", false},
+        {true, ". ;", "", "", false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text + (f.gtex ? " (gtex)" : ""));
