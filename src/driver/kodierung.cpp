@@ -290,7 +290,7 @@ struct Befehlssammlung {
     // The letters of the name from i on; false when the piece ends in it.
     bool buchstaben(std::string_view stueck, std::size_t& i) {
         const std::size_t anfang = i;
-        while (i < stueck.size() && ascii_buchstabe(static_cast<unsigned char>(stueck[i]))) ++i;
+        i = ascii_buchstaben_ende(stueck.data(), i, stueck.size());
         const std::string_view teil = stueck.substr(anfang, i - anfang);
         if (i == stueck.size()) {
             if (name.size() <= hoechstens) name.append(teil.substr(0, hoechstens + 1 - name.size()));
