@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -180,27 +181,30 @@ std::vector<std::string> nachbarn(const ww::Wortliste& l) {
 }
 
 // The filter's hash belongs to the compiled form: whatever way it is
-// computed, it gives the value the format defines, eight bytes at a time
-// and the last ones one by one, the first one lowest. Compiled forms
-// written by earlier builds stay valid only so.
+// computed, it gives the value the format defines. Byte by byte: every
+// eight bytes, the first one lowest, are mixed in as one number, and the
+// bytes left over as one more. Compiled forms written by earlier builds
+// stay valid only so. (A processor that keeps a number's highest byte
+// first reads its eight bytes the other way round; the format is then
+// its own.)
 TEST(Wortfilter, HashIsTheOneTheFormatDefines) {
-    auto wie_definiert = [](const char* wort, std::size_t n) {
+    if constexpr (std::endian::native != std::endian::little) GTEST_SKIP();
+    auto wie_definiert = [](const std::string& wort) {
         constexpr std::uint64_t faktor = 0x9E3779B97F4A7C15ull;
-        std::uint64_t h = 0x243F6A8885A308D3ull ^ (n * faktor);
-        std::size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
-            std::uint64_t x;
-            std::memcpy(&x, wort + i, 8);
-            h = (h ^ x) * faktor;
-            h ^= h >> 29;
+        std::uint64_t h = 0x243F6A8885A308D3ull ^ (wort.size() * faktor);
+        std::uint64_t zahl = 0;
+        for (std::size_t i = 0; i < wort.size(); ++i) {
+            zahl |= std::uint64_t{static_cast<unsigned char>(wort[i])} << (8 * (i % 8));
+            if (i % 8 == 7) {
+                h = (h ^ zahl) * faktor;
+                h ^= h >> 29;
+                zahl = 0;
+            }
         }
-        std::uint64_t rest = 0;
-        for (std::size_t j = 0; i + j < n; ++j) rest |= std::uint64_t{static_cast<unsigned char>(wort[i + j])} << (8 * j);
-        h = (h ^ rest) * faktor;
+        h = (h ^ zahl) * faktor;
         h ^= h >> 32;
         h *= 0xD6E8FEB86659FD93ull;
-        h ^= h >> 32;
-        return h;
+        return h ^ (h >> 32);
     };
     std::mt19937 zufall(20);
     for (std::size_t n = 0; n <= 40; ++n) {
@@ -208,7 +212,7 @@ TEST(Wortfilter, HashIsTheOneTheFormatDefines) {
             std::string wort(n, '\0');
             for (char& c : wort) c = static_cast<char>(zufall());
             SCOPED_TRACE(n);
-            ASSERT_EQ(ww::filterwert(wort.data(), n), wie_definiert(wort.data(), n));
+            ASSERT_EQ(ww::filterwert(wort.data(), n), wie_definiert(wort));
         }
     }
 }
