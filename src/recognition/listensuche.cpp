@@ -139,17 +139,6 @@ int binaer_suchen(const Wortliste& liste, const char* wort, std::int32_t& mitte)
     return r;
 }
 
-// Whether the entry at e sorts below the word w of n bytes (as by
-// sort_function), for an entry of a text that ends at ende. Where the text
-// holds the n + 1 bytes from e on, they are compared at once: up to the
-// word's closing zero, the first byte that differs decides, and an entry
-// that ends first has its zero byte there. The byte loop would end at a
-// place the processor cannot foresee.
-bool eintrag_darunter(const char* e, const char* ende, const char* w, std::size_t n) {
-    if (static_cast<std::size_t>(ende - e) > n) return std::memcmp(e, w, n + 1) < 0;
-    return sort_function(e, w) < 0;
-}
-
 }  // namespace
 
 // The first entry of lo..hi that does not sort below the word, hi + 1 when
@@ -160,13 +149,11 @@ std::int32_t untere_grenze(const Wortliste& liste, const char* wort, std::int32_
     const std::span<const std::uint64_t> proben = liste.stichproben();
     constexpr std::int32_t abstand = stichprobenabstand;
     const std::uint64_t schluessel = anfangsschluessel(wort);
-    const std::size_t n = std::strlen(wort);
     // Samples a to b - 1 are those inside lo..hi; the first one not below the word is sought.
     std::int32_t a = (lo + abstand - 1) / abstand;
     const std::int32_t erste = a;
     const std::int32_t ende = hi / abstand + 1;
     const char* text = liste.text();
-    const char* text_ende = text + liste.textgroesse();
     const std::int32_t* stellen = liste.probenstellen.size() == proben.size() ? liste.probenstellen.data() : nullptr;
     auto probentext = [&](std::int32_t m) { return stellen ? text + stellen[m] : liste.eintrag(m * abstand); };
     // The keys rise with the samples. The first sample whose key is not
@@ -188,7 +175,7 @@ std::int32_t untere_grenze(const Wortliste& liste, const char* wort, std::int32_
         std::int32_t b = ende;
         while (a < b) {
             const std::int32_t m = a + (b - a) / 2;
-            if (proben[static_cast<std::size_t>(m)] == schluessel && eintrag_darunter(probentext(m), text_ende, wort, n))
+            if (proben[static_cast<std::size_t>(m)] == schluessel && sort_function(probentext(m), wort) < 0)
                 a = m + 1;
             else
                 b = m;
@@ -218,10 +205,10 @@ std::int32_t untere_grenze(const Wortliste& liste, const char* wort, std::int32_
         std::int32_t laenge = bis - von;
         while (laenge > 1) {
             const std::int32_t haelfte = laenge / 2;
-            von += haelfte & -static_cast<std::int32_t>(eintrag_darunter(liste.eintrag(von + haelfte - 1), text_ende, wort, n));
+            von += haelfte & -static_cast<std::int32_t>(sort_function(liste.eintrag(von + haelfte - 1), wort) < 0);
             laenge -= haelfte;
         }
-        von += static_cast<std::int32_t>(eintrag_darunter(liste.eintrag(von), text_ende, wort, n));
+        von += static_cast<std::int32_t>(sort_function(liste.eintrag(von), wort) < 0);
     }
     return von;
 }
