@@ -271,7 +271,6 @@ SECTIONS
     *libwortwart_kern.a:listensuche.cpp.o(.text._ZN2ww12_GLOBAL__N_112platz_findenERNS_15SuchgedaechtnisEjPKcm)
     *libwortwart_kern.a:listensuche.cpp.o(.text._ZN2ww12_GLOBAL__N_114einfach_suchenERKNS_9WortlisteEPKcRi)
     *libwortwart_kern.a:listensuche.cpp.o(.text._ZN2ww12_GLOBAL__N_114tabelle_suchenILm40ELm250EEEiRAT__AT0__Kci)
-    *libwortwart_kern.a:listensuche.cpp.o(.text._ZN2ww12_GLOBAL__N_116eintrag_darunterEPKcS2_S2_m)
     *libwortwart_kern.a:listensuche.cpp.o(.text._ZN2ww13untere_grenzeERKNS_9WortlisteEPKcii)
     *libwortwart_kern.a:listensuche.cpp.o(.text._ZN2ww16kontrollespecialEv)
     *libwortwart_kern.a:listensuche.cpp.o(.text._ZN2ww17kontrollespecial2Ev)

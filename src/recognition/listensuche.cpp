@@ -152,34 +152,17 @@ std::int32_t untere_grenze(const Wortliste& liste, const char* wort, std::int32_
     // Samples a to b - 1 are those inside lo..hi; the first one not below the word is sought.
     std::int32_t a = (lo + abstand - 1) / abstand;
     const std::int32_t erste = a;
-    const std::int32_t ende = hi / abstand + 1;
+    std::int32_t b = hi / abstand + 1;
+    const std::int32_t ende = b;
     const char* text = liste.text();
     const std::int32_t* stellen = liste.probenstellen.size() == proben.size() ? liste.probenstellen.data() : nullptr;
     auto probentext = [&](std::int32_t m) { return stellen ? text + stellen[m] : liste.eintrag(m * abstand); };
-    // The keys rise with the samples. The first sample whose key is not
-    // below the word's is found by halving a range whose length alone
-    // decides the steps: each step moves its start by an amount masked by
-    // the comparison, with no branch whose way the processor would guess.
-    if (a < ende) {
-        std::int32_t laenge = ende - a;
-        while (laenge > 1) {
-            const std::int32_t haelfte = laenge / 2;
-            const bool unter = proben[static_cast<std::size_t>(a + haelfte - 1)] < schluessel;
-            a += haelfte & -static_cast<std::int32_t>(unter);
-            laenge -= haelfte;
-        }
-        a += static_cast<std::int32_t>(proben[static_cast<std::size_t>(a)] < schluessel);
-    }
-    // Samples whose key equals the word's begin alike in eight bytes: their texts decide.
-    if (a < ende && proben[static_cast<std::size_t>(a)] == schluessel) {
-        std::int32_t b = ende;
-        while (a < b) {
-            const std::int32_t m = a + (b - a) / 2;
-            if (proben[static_cast<std::size_t>(m)] == schluessel && sort_function(probentext(m), wort) < 0)
-                a = m + 1;
-            else
-                b = m;
-        }
+    while (a < b) {
+        const std::int32_t m = a + (b - a) / 2;
+        const std::uint64_t probe = proben[static_cast<std::size_t>(m)];
+        const bool darunter = probe != schluessel ? probe < schluessel : sort_function(probentext(m), wort) < 0;
+        if (darunter) a = m + 1;
+        else b = m;
     }
     std::int32_t von = a > erste ? (a - 1) * abstand + 1 : lo;
     std::int32_t bis = a < ende ? a * abstand : hi + 1;
@@ -200,15 +183,10 @@ std::int32_t untere_grenze(const Wortliste& liste, const char* wort, std::int32_
         const char* schluss = liste.eintrag(bis - 1);
         for (const char* z = anfang; z <= schluss; z += 64) __builtin_prefetch(z);
     }
-    // As among the samples: the range's length alone decides the steps.
-    if (von < bis) {
-        std::int32_t laenge = bis - von;
-        while (laenge > 1) {
-            const std::int32_t haelfte = laenge / 2;
-            von += haelfte & -static_cast<std::int32_t>(sort_function(liste.eintrag(von + haelfte - 1), wort) < 0);
-            laenge -= haelfte;
-        }
-        von += static_cast<std::int32_t>(sort_function(liste.eintrag(von), wort) < 0);
+    while (von < bis) {
+        const std::int32_t m = von + (bis - von) / 2;
+        if (sort_function(liste.eintrag(m), wort) < 0) von = m + 1;
+        else bis = m;
     }
     return von;
 }

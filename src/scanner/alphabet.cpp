@@ -50,16 +50,6 @@ constexpr Buchstabentabellen tabellen_bauen() {
 
 static_assert(sizeof(alphabet) - 1 == 85, "the extended alphabet has 85 letters");
 
-// The run of letters is looked for eight bytes at a time on the rule that
-// the letters below 0x80 are the ASCII ones (buchstaben_ende).
-constexpr bool ascii_wie_tabelle() {
-    const Buchstabentabellen t = tabellen_bauen();
-    for (int c = 0; c < 0x80; ++c)
-        if (t.buchstabe[c] != ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-    return true;
-}
-static_assert(ascii_wie_tabelle());
-
 }  // namespace
 
 constinit const Buchstabentabellen buchstabentabellen = tabellen_bauen();

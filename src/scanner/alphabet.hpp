@@ -54,8 +54,7 @@ inline std::uint64_t keine_ascii_buchstaben(std::uint64_t x) {
 // The first place from pos on where the eight bytes read at a time hold
 // no ASCII letter, where the processor keeps a number's lowest byte
 // first (elsewhere pos itself); the last bytes before n are left to the
-// caller. A loop over the bytes would end at a place the processor cannot
-// foresee.
+// caller.
 inline std::size_t ascii_lauf_vorab(const char* text, std::size_t pos, std::size_t n) {
     if constexpr (std::endian::native == std::endian::little) {
         for (std::uint64_t x; pos + 8 <= n; pos += 8) {
@@ -64,16 +63,6 @@ inline std::size_t ascii_lauf_vorab(const char* text, std::size_t pos, std::size
                 return pos + static_cast<std::size_t>(std::countr_zero(andere)) / 8;
         }
     }
-    return pos;
-}
-
-// The end of the run of letters at pos: the first byte from there on that
-// is no letter. The byte at n must be none (a string's closing zero).
-// Below 0x80 a byte is a letter exactly when it is one of the 52 ASCII
-// letters: only a byte from 0x80 up, and the bytes after it, need the table.
-inline std::size_t buchstaben_ende(const char* text, std::size_t pos, std::size_t n) {
-    pos = ascii_lauf_vorab(text, pos, n);
-    while (neuisalpha(static_cast<unsigned char>(text[pos]))) ++pos;
     return pos;
 }
 

@@ -24,34 +24,6 @@ bool ist_buchstabe(char c) { return neuisalpha(static_cast<unsigned char>(c)) !=
 bool ist_wortanfang(char c, bool gtex) { return ist_buchstabe(c) || c == '\\' || (gtex && c == '"'); }
 bool ist_innen(char c, bool gtex) { return c == '{' || c == '}' || c == '\\' || (gtex && c == '"'); }
 
-// Which bytes may begin a word, without and with the German notations.
-struct Wortanfaenge {
-    bool anfang[2][256] = {};
-    Wortanfaenge() {
-        for (int g = 0; g < 2; ++g)
-            for (int c = 0; c < 256; ++c) anfang[g][c] = ist_wortanfang(static_cast<char>(c), g != 0);
-    }
-};
-
-// The first byte from pos on that may begin a word, the text's end when
-// none does. Between words stand mostly none, one or two bytes: two at a
-// time are looked at, and how far to go is added up from their answers
-// (asked one by one, each answer would be a guess the processor misses).
-// The text's closing zero may be the second of two; it begins no word.
-std::size_t wortanfang_suchen(const std::string& text, std::size_t pos, bool gtex) {
-    static const Wortanfaenge tabelle;
-    const bool* anfang = tabelle.anfang[gtex ? 1 : 0];
-    const auto* d = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    while (pos < n) {
-        const bool erstes = anfang[d[pos]];
-        const bool zweites = anfang[d[pos + 1]];
-        if (erstes || zweites) return pos + !erstes;
-        pos += 2;
-    }
-    return n;
-}
-
 // Builds the decoded word in wort, with its length kept alongside.
 struct Wortbau {
     std::size_t laenge = 0;
@@ -82,7 +54,7 @@ struct Wortbau {
     const char* d = text.data();
     const std::size_t n = text.size();
     // The text's closing zero byte is no letter: the run ends there at the latest.
-    pos = buchstaben_ende(d, pos, n);
+    while (ist_buchstabe(d[pos])) ++pos;
     const std::size_t lang = pos - anfang;
     if (lang <= 16 && anfang + 16 <= n && wort.laenge + 17 <= wortbreite) {
         std::memcpy(scanner.wort + wort.laenge, d + anfang, 16);
@@ -167,7 +139,7 @@ Wortspanne wort_schneiden(const std::string& text, std::size_t pos, bool gtex) {
     Wortbau wort;
     wort.anfang();
     Wortspanne s;
-    pos = wortanfang_suchen(text, pos, gtex);
+    while (pos < n && !ist_wortanfang(text[pos], gtex)) ++pos;
     s.anfang = s.ende = pos;
     if (pos == n) return s;
 

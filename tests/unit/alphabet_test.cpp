@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -56,36 +55,26 @@ TEST(Alphabet, StringsHoldTheLettersInOrder) {
     EXPECT_EQ(buchstaben, 85);
 }
 
-// The run of letters found eight bytes at a time ends where the table
-// says, for every byte at every place of the eight (and past them), and
-// never runs past the text's end.
-TEST(Alphabet, RunOfLettersEndsAtTheFirstByteTheTableCallsNoLetter) {
-    const auto byte_fuer_byte = [](const std::string& t, std::size_t pos) {
-        while (ww::neuisalpha(static_cast<unsigned char>(t[pos]))) ++pos;
-        return pos;
-    };
+// The run of ASCII letters of a command's name, found eight bytes at a
+// time, ends at the first byte that is none, for every byte at every
+// place of the eight (and past them), and never runs past the text's end.
+TEST(Alphabet, RunOfAsciiLettersEndsAtTheFirstByteThatIsNone) {
     for (int b = 0; b < 256; ++b) {
         for (std::size_t stelle = 0; stelle < 20; ++stelle) {
             SCOPED_TRACE(testing::Message() << "byte " << b << " at " << stelle);
             std::string text = "WortlautWortlautWortlaut";
             text[stelle] = static_cast<char>(b);
             for (std::size_t ab : {std::size_t{0}, std::size_t{3}}) {
-                EXPECT_EQ(ww::buchstaben_ende(text.data(), ab, text.size()), byte_fuer_byte(text, ab));
-                // Command names know the ASCII letters alone.
                 std::size_t ascii = ab;
                 while (ascii < text.size() && ww::ascii_buchstabe(static_cast<unsigned char>(text[ascii]))) ++ascii;
                 EXPECT_EQ(ww::ascii_buchstaben_ende(text.data(), ab, text.size()), ascii);
             }
         }
     }
-    // Letters to the end: the closing zero ends the run.
-    const std::string lauter = "abcdefghijklmnopqrstuvwxyz\x84\x94\x81\xE1";
-    for (std::size_t ab = 0; ab <= lauter.size(); ++ab) {
-        EXPECT_EQ(ww::buchstaben_ende(lauter.data(), ab, lauter.size()), lauter.size());
-        EXPECT_EQ(ww::ascii_buchstaben_ende(lauter.data(), ab, lauter.size()), std::max<std::size_t>(ab, 26));
-    }
-    // A run of ASCII letters that fills the text ends at its end, not at its closing zero only.
+    // Letters to the end: the run ends at the text's end.
     const std::string name = "newcommandnewcommand";
+    for (std::size_t ab = 0; ab <= name.size(); ++ab)
+        EXPECT_EQ(ww::ascii_buchstaben_ende(name.data(), ab, name.size()), name.size());
     EXPECT_EQ(ww::ascii_buchstaben_ende(name.data(), 2, 12), 12u);
 }
 
