@@ -20,9 +20,10 @@ targets:
     bench/compare.py [--build build/default] [--before OLD-BUILD] [--runs 7] [--corpus DIR]
 
 The programs, their lists and the helper bench/messlauf (which measures
-one run) come from the build directory; --before adds the programs of an
-older build, run on the same lists (their compiled forms made by that
-build's own wortwart-liste, as a build writes them). aspell and hunspell with their
+one run) come from the build directory; each build's compiled forms are
+written anew by its own wortwart-liste, as the build and the install
+write them; --before adds the programs of an older build, run on the
+same lists. aspell and hunspell with their
 German and English dictionaries are installed from Debian's packages
 when they are missing (as root; --no-install skips that).
 """
@@ -75,6 +76,28 @@ def datendateien(ordner):
         pfad = os.path.join(ordner, name)
         if name.startswith("wortw") and "." in name and os.path.isfile(pfad) and not os.access(pfad, os.X_OK):
             yield name
+
+
+def listen_anlegen(ziel, bindir, werkzeug_bin):
+    """A list folder for a build's runs: copies of the lists and tables of
+    bindir (copy2 keeps the modification times, which a compiled form
+    records), and the compiled forms written anew by werkzeug_bin's
+    wortwart-liste, as the build and the install write them. A copied
+    compiled form is slower to map than the one the tool wrote, byte for
+    byte the same: the page cache holds a file in blocks as it was written
+    and a run maps a block whole when it first touches it; on copies the
+    German start-up took a quarter more time. Both builds so get lists
+    written alike."""
+    os.mkdir(ziel)
+    for name in datendateien(bindir):
+        if not name.endswith(".abbild"):
+            shutil.copy2(os.path.join(bindir, name), ziel)
+    werkzeug = os.path.join(werkzeug_bin, "wortwart-liste")
+    zu_uebersetzen = [os.path.join(ziel, name) for name in sorted(os.listdir(ziel))
+                      if os.path.exists(os.path.join(bindir, name + ".abbild"))]
+    if os.path.exists(werkzeug) and zu_uebersetzen:
+        subprocess.run([werkzeug, "--compile", *zu_uebersetzen], capture_output=True, check=False)
+    return ziel
 
 
 def dokument_bauen(quellordner, ziel, zielgroesse=ZIELGROESSE):
@@ -183,29 +206,14 @@ def main():
     arbeit = tempfile.mkdtemp(prefix="wortwart-bench-")
     # The supplement list is made in the list folder when it is missing: give
     # every run a copy of the lists, so the build folder stays as it is.
-    listenordner = os.path.join(arbeit, "listen")
-    os.mkdir(listenordner)
-    # copy2 keeps the modification times: a list's compiled form records its
-    # list's, and is only taken while they agree.
-    for name in datendateien(bindir):
-        shutil.copy2(os.path.join(bindir, name), listenordner)
+    listenordner = listen_anlegen(os.path.join(arbeit, "listen"), bindir, bindir)
     env = {**os.environ, "SPELLPATH": listenordner, "LC_ALL": "C"}
     # The build before reads the same lists, with compiled forms of its own
     # making: a compiled form of another format would be ignored by it, and
     # it would read every list as text.
     vorher_env = None
     if vorher:
-        vorher_listen = os.path.join(arbeit, "listen-vorher")
-        os.mkdir(vorher_listen)
-        for name in datendateien(bindir):
-            if not name.endswith(".abbild"):
-                shutil.copy2(os.path.join(bindir, name), vorher_listen)
-        werkzeug = os.path.join(vorher_bin, "wortwart-liste")
-        zu_uebersetzen = [os.path.join(vorher_listen, name) for name in sorted(os.listdir(vorher_listen))
-                          if os.path.exists(os.path.join(bindir, name + ".abbild"))]
-        if os.path.exists(werkzeug) and zu_uebersetzen:
-            subprocess.run([werkzeug, "--compile", *zu_uebersetzen], capture_output=True, check=False)
-        vorher_env = {**env, "SPELLPATH": vorher_listen}
+        vorher_env = {**env, "SPELLPATH": listen_anlegen(os.path.join(arbeit, "listen-vorher"), bindir, vorher_bin)}
     messer = Messer(messlauf, arbeit, env)
     dokumente = [
         ("de", "German LaTeX, code page 850", os.path.join(korpus, "de-l2kurz", "cp850"), "cp850", "de", "de_DE"),
