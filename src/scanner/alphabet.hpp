@@ -38,41 +38,28 @@ inline std::string klein_850(std::string_view wort) {
     return k;
 }
 
-// The high bit of each of the eight bytes of x (the first one lowest)
-// that is no ASCII letter. Each byte is lowered with its high bit cleared:
-// the sums below stay inside their bytes, and their high bits tell "from
-// a on" and "past z".
-inline std::uint64_t keine_ascii_buchstaben(std::uint64_t x) {
-    constexpr std::uint64_t einsen = 0x0101010101010101u;
-    constexpr std::uint64_t hohe = einsen * 0x80;
-    const std::uint64_t y = (x | einsen * 0x20) & ~hohe;
-    const std::uint64_t ab_a = y + einsen * (0x80 - 'a');
-    const std::uint64_t nach_z = y + einsen * (0x80 - 'z' - 1);
-    return ~(ab_a & ~nach_z & ~x) & hohe;
-}
-
-// The first place from pos on where the eight bytes read at a time hold
-// no ASCII letter, where the processor keeps a number's lowest byte
-// first (elsewhere pos itself); the last bytes before n are left to the
-// caller.
-inline std::size_t ascii_lauf_vorab(const char* text, std::size_t pos, std::size_t n) {
-    if constexpr (std::endian::native == std::endian::little) {
-        for (std::uint64_t x; pos + 8 <= n; pos += 8) {
-            std::memcpy(&x, text + pos, 8);
-            if (const std::uint64_t andere = keine_ascii_buchstaben(x); andere != 0)
-                return pos + static_cast<std::size_t>(std::countr_zero(andere)) / 8;
-        }
-    }
-    return pos;
-}
-
 // Command names, keyword boundaries and declarations know only the 52
 // ASCII letters; every byte from 0x80 up is a non-letter there.
 inline bool ascii_buchstabe(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The end of the run of ASCII letters at pos, at n at the latest.
+// The end of the run of ASCII letters at pos, at n at the latest. Where
+// the processor keeps a number's lowest byte first, the bytes before the
+// last eight are looked at eight at a time: each is lowered with its high
+// bit cleared, so the sums below stay inside their bytes, and their high
+// bits tell "from a on" and "past z".
 inline std::size_t ascii_buchstaben_ende(const char* text, std::size_t pos, std::size_t n) {
-    pos = ascii_lauf_vorab(text, pos, n);
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t einsen = 0x0101010101010101u;
+        constexpr std::uint64_t hohe = einsen * 0x80;
+        for (std::uint64_t x; pos + 8 <= n; pos += 8) {
+            std::memcpy(&x, text + pos, 8);
+            const std::uint64_t y = (x | einsen * 0x20) & ~hohe;
+            const std::uint64_t ab_a = y + einsen * (0x80 - 'a');
+            const std::uint64_t nach_z = y + einsen * (0x80 - 'z' - 1);
+            if (const std::uint64_t andere = ~(ab_a & ~nach_z & ~x) & hohe; andere != 0)
+                return pos + static_cast<std::size_t>(std::countr_zero(andere)) / 8;
+        }
+    }
     while (pos < n && ascii_buchstabe(static_cast<unsigned char>(text[pos]))) ++pos;
     return pos;
 }
