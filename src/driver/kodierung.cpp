@@ -631,7 +631,7 @@ Dateikodierung kodierung_bestimmen(const Dateibefund& befund, std::optional<Date
 
 void kodierung_oeffnen(std::FILE* ein, bool hauptquelle) {
     Dateibefund befund = ein ? datei_untersuchen(ein, kodierung.im_rumpf, kodierung.woerter_zaehlen) : Dateibefund{};
-    scanner.befehlsnamen.merge(befund.befehlsnamen);
+    scanner.befehlsnamen.merge(std::move(befund.befehlsnamen));
     std::move(befund.definitionen.begin(), befund.definitionen.end(), std::back_inserter(scanner.definitionen));
     schreibung_zaehlen(std::move(befund.woerter));
     kodierung.eigene_erklaerung = befund.erklaerung;

@@ -36,8 +36,10 @@ bool geht_weiter() {
     return namenszeichen(c);
 }
 
-// Equal names, or two names of one existing file.
-bool dieselbe_datei(const std::string& a, const std::string& b) { return a == b || gleiche_datei(a, b); }
+// Equal names, or two names of one existing file (the first one asked already).
+bool dieselbe_datei(const std::string& a, const Dateikennung& ka, const std::string& b) {
+    return a == b || gleiche_datei(ka, b);
+}
 
 // A message with one name, on standard error and in the log when it is open.
 void melden(const char* text, const std::string& name) {
@@ -53,13 +55,16 @@ void melden(const char* text) {
 // Whether a name stands for a file that some level of the chain is still
 // reading or writing, or for one of the program's own working files; opening it again would read a file while it is being
 // replaced, or make two levels write one ".old" file.
-bool schon_offen(const std::string& name) {
+// kennung is the file the name leads to.
+bool schon_offen(const std::string& name, const Dateikennung& kennung) {
     const Verschachtelung& v = verschachtelung;
     // The log grows while the run reads: it cannot be checked as a document.
-    if (gleiche_datei(name, "wortwart.log")) return true;
-    if (dieselbe_datei(name, dateien.Name_eingabe) || dieselbe_datei(name, dateien.Name_ausgabe)) return true;
+    if (gleiche_datei(kennung, "wortwart.log")) return true;
+    if (dieselbe_datei(name, kennung, dateien.Name_eingabe) || dieselbe_datei(name, kennung, dateien.Name_ausgabe))
+        return true;
     for (int k = 0; k < v.rekur; ++k) {
-        if (dieselbe_datei(name, v.rekurinname[k]) || dieselbe_datei(name, v.rekuroutname[k])) return true;
+        if (dieselbe_datei(name, kennung, v.rekurinname[k]) || dieselbe_datei(name, kennung, v.rekuroutname[k]))
+            return true;
     }
     return false;
 }
@@ -149,18 +154,21 @@ void changeeingabe() {
         return;
     }
     austausch_pruefen(eingabe, ausgabe);
-    if (schon_offen(eingabe) || dieselbe_datei(eingabe, ausgabe)) {
+    // Both names are asked once, after a leftover exchange was finished.
+    const Dateikennung quelle = dateikennung(eingabe);
+    const Dateikennung alt = dateikennung(ausgabe);
+    if (schon_offen(eingabe, quelle) || eingabe == ausgabe || gleiche_datei(quelle, alt)) {
         melden(texte::nicht_geoeffnet, eingabe);
         return;
     }
-    if (schon_offen(ausgabe)) {
+    if (schon_offen(ausgabe, alt)) {
         melden(texte::nicht_geoeffnet, ausgabe);
         return;
     }
 
     // A named pipe would wait for a writer, a directory yields no text.
     Dateisperre sperre;
-    const auto gesperrt = normale_datei(eingabe) ? sperre.versuchen(eingabe) : Dateisperre::Ergebnis::fehlt;
+    const auto gesperrt = quelle.regulaer ? sperre.versuchen(eingabe) : Dateisperre::Ergebnis::fehlt;
     if (gesperrt == Dateisperre::Ergebnis::besetzt) {
         melden(texte::verschachtelt_in_arbeit, eingabe);
         return;

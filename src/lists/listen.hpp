@@ -78,6 +78,13 @@ public:
     void merge(const Namensmenge& andere) {
         for (const std::string& n : andere.namen_) emplace(n);
     }
+    // The same, where the other set is not needed after: an empty set
+    // takes it over whole, as the names it would take up one by one in the
+    // same order would build it, without copying each name.
+    void merge(Namensmenge&& andere) {
+        if (empty()) *this = std::move(andere);
+        else merge(andere);
+    }
     void clear() {
         namen_.clear();
         plaetze_.clear();

@@ -77,6 +77,19 @@ bool gleiche_datei(const std::string& a, const std::string& b) {
     return info_a.st_dev == info_b.st_dev && info_a.st_ino == info_b.st_ino;
 }
 
+Dateikennung dateikennung(const std::string& name) {
+    struct stat info;
+    if (stat(name.c_str(), &info) != 0) return {};
+    return {true, S_ISREG(info.st_mode), static_cast<unsigned long long>(info.st_dev),
+            static_cast<unsigned long long>(info.st_ino)};
+}
+
+bool gleiche_datei(const Dateikennung& a, const Dateikennung& b) {
+    return a.da && b.da && a.geraet == b.geraet && a.knoten == b.knoten;
+}
+
+bool gleiche_datei(const Dateikennung& a, const std::string& b) { return a.da && gleiche_datei(a, dateikennung(b)); }
+
 std::string verzeichnisteil(const std::string& name) {
     const auto pos = name.rfind(trenner);
     return pos == std::string::npos ? std::string() : name.substr(0, pos + 1);

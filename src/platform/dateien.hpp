@@ -38,6 +38,19 @@ bool normale_datei(const std::string& name);
 // True when both names lead to one and the same existing file.
 bool gleiche_datei(const std::string& a, const std::string& b);
 
+// Which file a name leads to, asked once: a nested file is compared with
+// every file the run has open, and a name that leads nowhere needs no
+// further question for any of them.
+struct Dateikennung {
+    bool da = false;        // the name leads to an existing file
+    bool regulaer = false;  // ... to a regular one
+    unsigned long long geraet = 0, knoten = 0;
+};
+Dateikennung dateikennung(const std::string& name);
+// gleiche_datei with one name or both already asked.
+bool gleiche_datei(const Dateikennung& a, const Dateikennung& b);
+bool gleiche_datei(const Dateikennung& a, const std::string& b);
+
 // The directory part of a name including its last '/', or "" when none.
 std::string verzeichnisteil(const std::string& name);
 

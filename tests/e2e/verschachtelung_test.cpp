@@ -169,6 +169,9 @@ TEST_F(Verschachtelung, RefusedRequestsLeaveTheirFilesAlone) {
         {"its own output", "\\input{haupt.old}\n", "\nWarning: couldn't open haupt.old!\n"},
         {"a file with the same output", "\\input{haupt.ltx}\n", "\nWarning: couldn't open haupt.old!\n"},
         {"the log", "\\input{wortwart.log}\n", "\nWarning: couldn't open wortwart.log!\n"},
+        {"a second name of itself", "\\input{zweit}\n", "\nWarning: couldn't open zweit.tex!\n"},
+        {"a link to the log", "\\input{protokoll}\n", "\nWarning: couldn't open protokoll.tex!\n"},
+        {"a directory", "\\input{ordner}\n", "\nWarning: couldn't open ordner.tex!\n"},
         {"name too long", "\\input{" + lang + "}\n", "\nWarning: couldn't open " + erster_teil + "!\n"},
     };
     for (const auto& f : faelle) {
@@ -181,6 +184,9 @@ TEST_F(Verschachtelung, RefusedRequestsLeaveTheirFilesAlone) {
         eigener.schreibe("kap1.tex", umlaut);
         eigener.schreibe("sperre.tex", umlaut);
         fs::create_directories(fs::path(eigener.pfad()) / "sperre.old");
+        fs::create_hard_link(fs::path(eigener.pfad()) / "haupt.tex", fs::path(eigener.pfad()) / "zweit.tex");
+        fs::create_symlink("wortwart.log", fs::path(eigener.pfad()) / "protokoll.tex");
+        fs::create_directories(fs::path(eigener.pfad()) / "ordner.tex");
         const e2e::Ergebnis e = eigener.starte(e2e::englisch, {"haupt", "/u", "/q"});
         EXPECT_EQ(e.code, 0) << e.fehler;
         EXPECT_EQ(e.fehler, f.warnung);
