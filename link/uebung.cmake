@@ -9,8 +9,9 @@
 # PROGRAMME holds the counting programs and their lists, DATEN the counts
 # (emptied first: the counts of building the lists are no check's), ARBEIT
 # a scratch folder. The documents are LaTeX made here from the fortune
-# files of Debian's packages fortunes and fortunes-de (prose the lists
-# were not made for, as an author's is not), with the markup of a paper:
+# files of Debian's packages fortunes and fortunes-de (prose that the
+# build installs anyway, and none of the documents the comparisons with
+# other checkers use), with the markup of a paper:
 # sections, emphasis, citations, mathematics, lists, comments, and in
 # German the TeX notations of umlauts in every second document, plus the
 # bundled examples and an empty document for the start-up alone. Without
