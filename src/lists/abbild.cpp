@@ -7,9 +7,9 @@
 // table and the text buffer, byte for byte as they are in memory, and
 // after them the index of the proposal search (formenindex.hpp). A run
 // maps it and, once it has shown that it belongs to the list, searches it
-// in place; the proposal index is
-// checked (its own checksum, its shape) only when a run first proposes,
-// so a run that proposes nothing never reads it.
+// in place; the proposal index is checked (its own checksum, its shape)
+// only when a run first proposes, so a run that proposes nothing never
+// reads it.
 //
 // It belongs to the list when the header records the list file's size and
 // modification time as they are now, the checksums of the text buffer and

@@ -66,16 +66,6 @@ bool existiert(const std::string& name) {
     return stat(name.c_str(), &info) == 0;
 }
 
-bool normale_datei(const std::string& name) {
-    struct stat info;
-    return stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-bool gleiche_datei(const std::string& a, const std::string& b) {
-    struct stat info_a, info_b;
-    if (stat(a.c_str(), &info_a) != 0 || stat(b.c_str(), &info_b) != 0) return false;
-    return info_a.st_dev == info_b.st_dev && info_a.st_ino == info_b.st_ino;
-}
 
 Dateikennung dateikennung(const std::string& name) {
     struct stat info;
@@ -89,6 +79,10 @@ bool gleiche_datei(const Dateikennung& a, const Dateikennung& b) {
 }
 
 bool gleiche_datei(const Dateikennung& a, const std::string& b) { return a.da && gleiche_datei(a, dateikennung(b)); }
+
+bool normale_datei(const std::string& name) { return dateikennung(name).regulaer; }
+
+bool gleiche_datei(const std::string& a, const std::string& b) { return gleiche_datei(dateikennung(a), b); }
 
 std::string verzeichnisteil(const std::string& name) {
     const auto pos = name.rfind(trenner);
